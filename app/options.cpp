@@ -1,0 +1,88 @@
+#include "app/options.hpp"
+
+#include <charconv>
+#include <filesystem>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "Usage: roomlock [options]\n"
+           "  --help               show this text\n"
+           "  --headless           no window and no audio device; fixed 1/60 s steps\n"
+           "  --frames N           run N frames, then quit (headless default: 60)\n"
+           "  --seed N             seed of the random generator (runs repeat exactly)\n"
+           "  --screenshot FILE    save what a player sees to a PNG (after --frames N)\n"
+           "  --walkthrough FILE   play a script of player input\n"
+           "  --data-dir DIR       folder for saved progress, the log and analytics\n"
+           "  --dump-prefs         print every saved key as key=value, sorted, and quit\n"
+           "  --check-assets       check every template, sprite and clip; exit 1 on problems\n"
+           "  --lang en|ru|de|fr   language for this run only (not saved)\n"
+           "  --fps                show the frame-rate label\n"
+           "  --windowed           start in a window\n"
+           "  --fullscreen         start full screen\n";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+    ParsedOptions result;
+    Options& o = result.options;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--windowed") o.windowed = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--dump-prefs") o.dumpPrefs = true;
+        else if (a == "--check-assets") o.checkAssets = true;
+        else if (a == "--fps") o.fps = true;
+        else if (a == "--frames") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n <= 0) return fail("--frames needs a positive whole number");
+            o.frames = n;
+        } else if (a == "--seed") {
+            std::uint64_t n = 0;
+            if (!value(v) || !ParseNumber(v, n)) return fail("--seed needs a whole number of 0 or more");
+            o.seed = n;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return fail("--screenshot needs a file name");
+            std::filesystem::path parent = std::filesystem::path(o.screenshot).parent_path();
+            if (!parent.empty() && !std::filesystem::is_directory(parent))
+                return fail("--screenshot: folder " + parent.string() + " does not exist");
+        } else if (a == "--walkthrough") {
+            if (!value(o.walkthrough)) return fail("--walkthrough needs a file name");
+            if (!std::filesystem::is_regular_file(o.walkthrough))
+                return fail("--walkthrough: no such file: " + o.walkthrough);
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return fail("--data-dir needs a folder");
+        } else if (a == "--lang") {
+            if (!value(o.lang) || (o.lang != "en" && o.lang != "ru" && o.lang != "de" && o.lang != "fr"))
+                return fail("--lang takes one of en, ru, de, fr");
+        } else {
+            return fail("unknown option " + a + " (try --help)");
+        }
+    }
+    if (o.windowed && o.fullscreen) return fail("--windowed and --fullscreen exclude each other");
+    return result;
+}
+
+}  // namespace app
