@@ -1,7 +1,7 @@
 # Every component type registers itself from its own source file, and templates may name types that
-# no code references. Executables therefore take the whole of each layer's archive.
-function(roomlock_link_layers target)
-  foreach(layer IN LISTS ARGN)
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${layer}>")
-  endforeach()
+# no code references. So each layer's archive is always linked whole: link the `<layer>_whole`
+# interface target, never the archive itself.
+function(roomlock_whole_archive layer)
+  add_library(${layer}_whole INTERFACE)
+  target_link_libraries(${layer}_whole INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${layer}>")
 endfunction()

@@ -6,7 +6,15 @@
 
 namespace engine {
 
-World::World() = default;
+namespace {
+World* g_activeWorld = nullptr;
+}
+
+World::World() {
+    if (!g_activeWorld) g_activeWorld = this;
+}
+
+World* World::Active() { return g_activeWorld; }
 
 World::~World() {
     _tearingDown = true;
@@ -19,6 +27,7 @@ World::~World() {
                 break;
             }
     }
+    if (g_activeWorld == this) g_activeWorld = nullptr;
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {

@@ -35,6 +35,9 @@ class World {
 public:
     World();
     ~World();
+    // The world that static lookups (a manager's Instance) search: the first world still alive.
+    // The game has one; tests that build their own get it too.
+    static World* Active();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
