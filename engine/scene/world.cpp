@@ -230,6 +230,7 @@ void World::DestroyImmediate(Component* component) {
     }
     component->_destroying = true;
     DisableComponent(*component);
+    NotifyComponentDestroy(*component);
     if (component->_awoken) SafeCall(*component, "OnDestroy", &Component::OnDestroy);
     auto& list = component->gameObject()._components;
     for (auto it = list.begin(); it != list.end(); ++it)
@@ -283,6 +284,7 @@ void World::DestroyNow(GameObject& go) {
             if (c->IsTransform()) continue;
             c->_destroying = true;
             if (c->_live) DisableComponent(*c);
+            NotifyComponentDestroy(*c);
             if (c->_awoken) {
                 c->_awoken = false;  // OnDestroy only once
                 SafeCall(*c, "OnDestroy", &Component::OnDestroy);
@@ -362,6 +364,23 @@ int World::AddDeactivationListener(std::function<void(GameObject&)> listener) {
 }
 
 void World::RemoveDeactivationListener(int id) { _deactivationListeners.erase(id); }
+
+int World::AddComponentDestroyListener(std::function<void(Component&)> listener) {
+    int id = _nextHookId++;
+    _componentDestroyListeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void World::RemoveComponentDestroyListener(int id) { _componentDestroyListeners.erase(id); }
+
+void World::NotifyComponentDestroy(Component& c) {
+    if (_componentDestroyListeners.empty()) return;
+    Weak<Component> alive(&c);
+    for (auto& [id, listener] : _componentDestroyListeners) {
+        if (!alive) return;
+        listener(c);
+    }
+}
 
 void World::RunStarts() {
     for (int pass = 0; pass < 64 && !_pendingStart.empty(); ++pass) {

@@ -114,6 +114,9 @@ public:
     // Called for each object that stops being active in the hierarchy (deactivated or destroyed).
     int AddDeactivationListener(std::function<void(GameObject&)> listener);
     void RemoveDeactivationListener(int id);
+    // Called for each component about to be destroyed: after its OnDisable, before its OnDestroy.
+    int AddComponentDestroyListener(std::function<void(Component&)> listener);
+    void RemoveComponentDestroyListener(int id);
 
     // Runs a hook of a component; an exception is logged with the component and object, and the loop goes on.
     static void SafeCall(Component& component, const char* hook, void (Component::*method)());
@@ -152,6 +155,7 @@ private:
     void FreeTree(GameObject& go);
     void RemoveRoot(Transform* t);
     void MarkDestroying(GameObject& go);
+    void NotifyComponentDestroy(Component& c);
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Transform*> _roots;
@@ -171,6 +175,7 @@ private:
     };
     std::vector<PhaseHook> _phaseHooks[static_cast<int>(FramePhase::Count)];
     std::map<int, std::function<void(GameObject&)>> _deactivationListeners;
+    std::map<int, std::function<void(Component&)>> _componentDestroyListeners;
     int _nextHookId = 1;
 
     Time _time;
