@@ -13,6 +13,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/listener_list.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/component.hpp"
@@ -172,10 +173,14 @@ private:
         int id;
         int order;
         std::function<void()> hook;
+        bool removed = false;
     };
     std::vector<PhaseHook> _phaseHooks[static_cast<int>(FramePhase::Count)];
-    std::map<int, std::function<void(GameObject&)>> _deactivationListeners;
-    std::map<int, std::function<void(Component&)>> _componentDestroyListeners;
+    std::vector<std::pair<FramePhase, PhaseHook>> _addedHooks;  // added while a phase runs
+    bool _runningPhase = false;
+    void InsertHook(FramePhase phase, PhaseHook hook);
+    ListenerList<GameObject&> _deactivationListeners;
+    ListenerList<Component&> _componentDestroyListeners;
     int _nextHookId = 1;
 
     Time _time;
