@@ -55,6 +55,7 @@ public:
     Vec3 direction;
     Color tint;
     AssetRef<Blob> icon;
+    AssetRef<Template> spawn;
     Weak<GameObject> target;
     Weak<TplDoor> door;
     Weak<Transform> anchor;
@@ -132,6 +133,7 @@ ROOMLOCK_REGISTER_COMPONENT(TplMover, [](auto& t) {
     t.Field("direction", &TplMover::direction);
     t.Field("tint", &TplMover::tint);
     t.Field("icon", &TplMover::icon);
+    t.Field("spawn", &TplMover::spawn);
     t.Field("target", &TplMover::target);
     t.Field("door", &TplMover::door);
     t.Field("anchor", &TplMover::anchor);
@@ -503,7 +505,7 @@ TEST_F(TemplateTest, InlineValueForms) {
         "transform": {"position": [1, 2], "rotation": [0, 0, 45], "scale": [2, 3]},
         "components": [{"type": "TplMover", "fields": {
             "offset": {"x": 3, "y": 4}, "direction": [1, 2], "tint": [0, 1, 0, 0.5],
-            "count": 3.0, "icon": null, "target": null, "door": null}}]})",
+            "count": 3.0, "icon": null, "target": null, "door": null, "spawn": "templates/button.json"}}]})",
                                errors);
     ASSERT_TRUE(tpl) << ::testing::PrintToString(errors);
     GameObject* root = Instantiate(world, *tpl);
@@ -520,6 +522,12 @@ TEST_F(TemplateTest, InlineValueForms) {
     EXPECT_TRUE(m->icon.empty());
     EXPECT_FALSE(m->target);
     EXPECT_FALSE(m->door);
+    // A template held by a field is loaded with the one that names it, ready to instantiate.
+    ASSERT_TRUE(m->spawn);
+    GameObject* spawned = Instantiate(world, m->spawn, &root->transform());
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(spawned->name(), "Button(Clone)");
+    EXPECT_EQ(spawned->transform().parent(), &root->transform());
 
     GameObject* moved = Instantiate(world, *tpl, nullptr, Vec3{7, 8, 9});
     EXPECT_EQ(moved->transform().localPosition(), (Vec3{7, 8, 9}));
