@@ -6,6 +6,8 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/assets/asset_checker.hpp"
+#include "engine/assets/asset_manager.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input_system.hpp"
@@ -122,6 +124,15 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
     return 0;
 }
 
+// Loads every template, sprite and clip; one line per problem on stdout, status 1 when any.
+int CheckAssets() {
+    engine::World world;
+    engine::AssetChecker checker(world.GetSystem<engine::AssetManager>());
+    int problems = checker.Run(&std::cout);
+    std::cerr << checker.filesChecked() << " asset files checked, " << problems << " problems\n";
+    return problems > 0 ? 1 : 0;
+}
+
 }  // namespace
 
 int RunGame(const Options& options) {
@@ -135,6 +146,8 @@ int RunGame(const Options& options) {
         engine::DumpPreferences(store, std::cout);
         return 0;
     }
+
+    if (options.checkAssets) return CheckAssets();
 
     engine::AudioSettings audioSettings;
     audioSettings.backend = options.headless ? engine::AudioBackend::Null : engine::AudioBackend::Default;
