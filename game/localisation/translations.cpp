@@ -144,7 +144,8 @@ bool Translations::BuildNewTranslation(const fs::path& dataFolder) {
     std::fstream out;
     if (!OpenForWritingUntruncated(outputPath, out)) return false;
 
-    const auto& keys = translationsEN().entries();
+    // import.txt is a translation of export.txt, so its lines pair with the exported (Russian) rows.
+    const auto& keys = translationsRU().entries();
     size_t next = 0;
     size_t extraLines = 0;
     std::string line;
@@ -165,7 +166,7 @@ bool Translations::BuildNewTranslation(const fs::path& dataFolder) {
     if (extraLines > 0)
         engine::Log::Warning("Translations: " + importPath.string() + " has " + std::to_string(extraLines) +
                              " line(s) more than the " + std::to_string(keys.size()) +
-                             " English keys; they were left out");
+                             " keys of export.txt; they were left out");
     return Finish(out, outputPath);
 }
 

@@ -13,11 +13,10 @@
 //   ExportTranslation:   export.txt, the Russian text of every Russian key, one per line, in row
 //                        order (a line break inside a text is written as the two characters \n).
 //   BuildNewTranslation: reads import.txt, a translation of export.txt line by line, and writes
-//                        exportTranslation.txt: for the n-th line, {"key", "line"}, with the n-th
-//                        English key (a quote in the line is written as \", so the rows compile).
-//                        Lines pair with the English keys, which include "HOGTotem": a file
-//                        translated from export.txt (Russian rows, no "HOGTotem") needs a line for
-//                        it, else every later line lands one key early.
+//                        exportTranslation.txt: for the n-th line, {"key", "line"}, with the key of
+//                        the n-th exported row (a quote in the line is written as \", so the rows
+//                        compile). Pairing with the exported rows, not the English table, keeps the
+//                        lines after "HOGTotem" (which the Russian table lacks) on their own keys.
 // Both open their output without truncating it, as the developer's files have always been.
 #pragma once
 

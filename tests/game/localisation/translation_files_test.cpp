@@ -59,7 +59,7 @@ TEST(TranslationFilesTest, ExportOverwritesFromTheStartWithoutTruncating) {
     EXPECT_EQ(Read(folder / "export.txt"), exported + "older tail\n");
 }
 
-TEST(TranslationFilesTest, BuildPairsImportedLinesWithTheEnglishKeys) {
+TEST(TranslationFilesTest, BuildPairsImportedLinesWithTheExportedRows) {
     prefs_test::TempFolder folder;
     Write(folder / "import.txt", "\xEF\xBB\xBFVersione: {0}\r\nLivello {0:D3}\nTutto \"fatto\"\nUna\\nDue\n");
 
@@ -82,14 +82,16 @@ TEST(TranslationFilesTest, BuildCopesWithAMissingOrOverlongImport) {
     {
         prefs_test::TempFolder folder;
         std::string import;
-        for (int i = 0; i < 207; ++i) import += "line " + std::to_string(i) + "\n";
+        for (int i = 0; i < 206; ++i) import += "line " + std::to_string(i) + "\n";
         Write(folder / "import.txt", import);
         engine::LogCapture log(engine::LogLevel::Warning);
         ASSERT_TRUE(Translations::BuildNewTranslation(folder.path()));
         const std::vector<std::string> rows = Lines(Read(folder / "exportTranslation.txt"));
-        ASSERT_EQ(rows.size(), 205u);
-        EXPECT_EQ(rows.back(), "{\"HOGBoot\", \"line 204\"},");
-        EXPECT_TRUE(log.Contains("2 line(s) more than the 205 English keys"));
+        ASSERT_EQ(rows.size(), 204u) << "one line per exported row";
+        EXPECT_EQ(rows.back(), "{\"HOGBoot\", \"line 203\"},");
+        EXPECT_TRUE(log.Contains("2 line(s) more than the 204 keys of export.txt"));
+        // No row goes to the key the exported table lacks, so no later line shifts.
+        for (const auto& row : rows) EXPECT_EQ(row.find("HOGTotem"), std::string::npos);
     }
 }
 
