@@ -2,7 +2,6 @@
 // sorted, sliced, transformed and with material effects, checked pixel by pixel.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <unistd.h>
 
