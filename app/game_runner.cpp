@@ -50,21 +50,16 @@ bool SaveShot(engine::RenderDevice& device, const std::string& path) {
 
 // Fixed 1/60 s steps, no window and no audio device. Draws only the frame a screenshot needs.
 int RunHeadless(engine::World& world, const Options& options) {
-    auto& renderer = world.GetSystem<engine::SceneRenderer>();
-    std::unique_ptr<engine::SdlOffscreenTarget> target;
-    if (!options.screenshot.empty()) {
-        std::string error;
-        const auto& screen = world.GetSystem<engine::Screen>();
-        target = engine::SdlOffscreenTarget::Create(screen.width, screen.height, error);
-        if (!target) return Fail("cannot draw the screenshot: " + error, 1);
-        renderer.SetDevice(&target->device());
-    }
     const int frames = options.frames.value_or(HEADLESS_DEFAULT_FRAMES);
-    for (int i = 0; i < frames; ++i) {
-        renderer.enabled = target && i == frames - 1;
-        world.Step(HEADLESS_STEP);
+    if (options.screenshot.empty()) {
+        for (int i = 0; i < frames; ++i) world.Step(HEADLESS_STEP);
+        return 0;
     }
-    if (target && !SaveShot(target->device(), options.screenshot)) return 1;
+    const auto& screen = world.GetSystem<engine::Screen>();
+    engine::HeadlessPictureSettings picture{options.screenshot, frames, screen.width, screen.height, HEADLESS_STEP};
+    std::string error;
+    if (!engine::RenderHeadlessPicture(world, picture, error)) return Fail("screenshot not saved: " + error, 1);
+    engine::Log::Info("Screenshot saved to " + options.screenshot);
     return 0;
 }
 
