@@ -1,8 +1,6 @@
-// Where the global sound switch lives between runs: the player's preferences, under
-// "Game.SoundsEnabled" (0 plays, 1 is muted; absent reads as playing).
-//
-// The sound manager reads and writes the switch only through these two functions, so it can move
-// over to the level flow manager's preferences record without touching anything else.
+// Where the global sound switch lives between runs: the level flow manager's preferences record
+// (saved under "Game.SoundsEnabled": 0 plays, 1 is muted; absent reads as playing). A world
+// without a GameManager (tools, tests) reads and writes the key directly.
 #pragma once
 
 #include "engine/scene/world.hpp"
