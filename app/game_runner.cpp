@@ -11,6 +11,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input_system.hpp"
+#include "engine/platform/link_opener_sdl.hpp"
 #include "engine/platform/platform_services_desktop.hpp"
 #include "engine/platform/sdl_offscreen_target.hpp"
 #include "engine/platform/sdl_window.hpp"
@@ -23,6 +24,7 @@
 #include "engine/render/scene_renderer.hpp"
 #include "engine/scene/screen.hpp"
 #include "engine/scene/world.hpp"
+#include "game/services/market_link_service.hpp"
 
 namespace app {
 
@@ -158,6 +160,8 @@ int RunGame(const Options& options) {
     screen.dpi = options.headless ? 300.0f : platform.screenDpi();
     auto& preferences = world.GetSystem<engine::Preferences>();
     preferences.Open(folder.path);
+    // Store, web and mail links leave the game only through the platform's checked opener.
+    world.GetSystem<MarketLinkService>().SetOpener(std::make_unique<engine::SdlLinkOpener>());
 
     int status = options.headless ? RunHeadless(world, options) : RunWindowed(world, options, platform);
     preferences.Flush();
