@@ -2,7 +2,6 @@
 // sorted, sliced, transformed and with material effects, checked pixel by pixel.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <unistd.h>
 
@@ -304,6 +303,40 @@ TEST(SceneRenderTest, ScreenshotsSaveTheFrameAsPng) {
     EXPECT_NE(error.find("/no/such/dir/shot.png"), std::string::npos);
     EXPECT_FALSE(SdlOffscreenTarget::Create(0, 10, error));
     EXPECT_NE(error.find("0x10"), std::string::npos);
+}
+
+TEST(SceneRenderTest, HeadlessPictureRunsTheFramesAndDrawsTheLast) {
+    World world;
+    GameObject& cam = world.CreateObject("Main Camera");
+    cam.transform().SetPosition({0, 0, -10});
+    cam.AddComponent<Camera>().backgroundColor = BACKGROUND.ToColor();
+    // Slides right one unit per frame; after 5 frames it sits at x = 5 (250 px right of the centre).
+    struct Slide : Component {
+        void Update() override { transform().SetPosition(transform().position() + Vec3{1, 0, 0}); }
+    };
+    GameObject& go = world.CreateObject("mover");
+    go.AddComponent<SpriteRenderer>().SetSprite(SolidSprite(RED.ToColor(), 50));  // 0.5 units: 25 px
+    go.AddComponent<Slide>();
+
+    auto path = std::filesystem::temp_directory_path() / ("roomlock_picture_" + std::to_string(::getpid()) + ".png");
+    std::string error;
+    ASSERT_TRUE(RenderHeadlessPicture(world, {.path = path.string(), .frames = 5}, error)) << error;
+    EXPECT_EQ(world.time().frameCount, 5u);
+    EXPECT_EQ(world.GetSystem<Screen>().width, 540);
+    EXPECT_EQ(world.GetSystem<SceneRenderer>().device(), nullptr);
+    auto picture = LoadTexture(path.string(), error);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(picture->width(), 540);
+    EXPECT_EQ(picture->height(), 960);
+    EXPECT_TRUE(ColorNear(picture->GetPixel32(270 + 250, 480), RED));
+    EXPECT_TRUE(ColorNear(picture->GetPixel32(270 + 200, 480), BACKGROUND));
+
+    EXPECT_FALSE(RenderHeadlessPicture(world, {.path = path.string(), .frames = 0}, error));
+    EXPECT_NE(error.find("at least 1"), std::string::npos);
+    EXPECT_FALSE(RenderHeadlessPicture(world, {.path = "/no/such/dir/p.png"}, error));
+    EXPECT_NE(error.find("/no/such/dir/p.png"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace
