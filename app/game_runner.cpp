@@ -1,14 +1,26 @@
 #include "app/game_runner.hpp"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
+#include <memory>
 
+#include "engine/assets/asset_checker.hpp"
+#include "engine/assets/asset_manager.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
+#include "engine/input/input_system.hpp"
 #include "engine/platform/platform_services_desktop.hpp"
+#include "engine/platform/sdl_offscreen_target.hpp"
+#include "engine/platform/sdl_window.hpp"
+#include "engine/platform/window_input_bridge.hpp"
 #include "engine/prefs/data_folder.hpp"
 #include "engine/prefs/preference_dump.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "engine/prefs/preferences.hpp"
+#include "engine/render/image_io.hpp"
+#include "engine/render/scene_renderer.hpp"
 #include "engine/scene/screen.hpp"
 #include "engine/scene/world.hpp"
 
@@ -18,10 +30,102 @@ namespace {
 
 constexpr float HEADLESS_STEP = 1.0f / 60.0f;
 constexpr int HEADLESS_DEFAULT_FRAMES = 60;
+constexpr int DEFAULT_WIDTH = 540;
+constexpr int DEFAULT_HEIGHT = 960;
 
-int Fail(const std::string& message) {
+int Fail(const std::string& message, int status = 2) {
     std::fprintf(stderr, "roomlock: %s\n", message.c_str());
-    return 2;
+    return status;
+}
+
+bool SaveShot(engine::RenderDevice& device, const std::string& path) {
+    std::string error;
+    if (engine::SaveScreenshot(device, path, error)) {
+        engine::Log::Info("Screenshot saved to " + path);
+        return true;
+    }
+    engine::Log::Error("Screenshot not saved: " + error);
+    return false;
+}
+
+// Fixed 1/60 s steps, no window and no audio device. Draws only the frame a screenshot needs.
+int RunHeadless(engine::World& world, const Options& options) {
+    const int frames = options.frames.value_or(HEADLESS_DEFAULT_FRAMES);
+    if (options.screenshot.empty()) {
+        for (int i = 0; i < frames; ++i) world.Step(HEADLESS_STEP);
+        return 0;
+    }
+    const auto& screen = world.GetSystem<engine::Screen>();
+    engine::HeadlessPictureSettings picture{options.screenshot, frames, screen.width, screen.height, HEADLESS_STEP};
+    std::string error;
+    if (!engine::RenderHeadlessPicture(world, picture, error)) return Fail("screenshot not saved: " + error, 1);
+    engine::Log::Info("Screenshot saved to " + options.screenshot);
+    return 0;
+}
+
+int RunWindowed(engine::World& world, const Options& options, engine::PlatformServices& platform) {
+    engine::WindowSettings settings;
+    settings.width = DEFAULT_WIDTH;
+    settings.height = DEFAULT_HEIGHT;
+    settings.fullscreen = options.fullscreen;
+    std::string error;
+    auto window = engine::SdlWindow::Create(settings, error);
+    if (!window) return Fail("cannot open the window: " + error, 1);
+
+    auto& screen = world.GetSystem<engine::Screen>();
+    auto& renderer = world.GetSystem<engine::SceneRenderer>();
+    auto& audio = world.GetSystem<engine::AudioSystem>();
+    auto& preferences = world.GetSystem<engine::Preferences>();
+    window->BindScreen(&screen);
+    renderer.SetDevice(&window->device());
+    engine::ConnectWindowInput(*window, world.GetSystem<engine::InputSystem>());
+    platform.KeepScreenOn();
+
+    // Out of sight or out of focus: stop drawing and sound, and put the progress on disk.
+    window->sinks.window = [&](const engine::WindowEvent& e) {
+        switch (e.kind) {
+            case engine::WindowEventKind::Minimized:
+            case engine::WindowEventKind::FocusLost:
+                renderer.enabled = false;
+                audio.SetPaused(true);
+                preferences.Flush();
+                break;
+            case engine::WindowEventKind::Restored:
+            case engine::WindowEventKind::FocusGained:
+                if (!window->minimized()) {
+                    renderer.enabled = true;
+                    audio.SetPaused(false);
+                }
+                break;
+            case engine::WindowEventKind::Resized:
+            case engine::WindowEventKind::QuitRequested: break;
+        }
+    };
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    int frame = 0;
+    while (window->PollEvents() && !platform.quitRequested()) {
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        world.Step(dt);
+        ++frame;
+        bool lastFrame = options.frames && frame >= *options.frames;
+        if (lastFrame && !options.screenshot.empty()) SaveShot(window->device(), options.screenshot);
+        window->Present();
+        if (lastFrame) break;
+    }
+    return 0;
+}
+
+// Loads every template, sprite and clip; one line per problem on stdout, status 1 when any.
+int CheckAssets() {
+    engine::World world;
+    engine::AssetChecker checker(world.GetSystem<engine::AssetManager>());
+    int problems = checker.Run(&std::cout);
+    std::cerr << checker.filesChecked() << " asset files checked, " << problems << " problems\n";
+    return problems > 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -38,20 +142,26 @@ int RunGame(const Options& options) {
         return 0;
     }
 
+    if (options.checkAssets) return CheckAssets();
+
+    engine::AudioSettings audioSettings;
+    audioSettings.backend = options.headless ? engine::AudioBackend::Null : engine::AudioBackend::Default;
+    engine::AudioSystem::SetDefaultSettings(audioSettings);
+
     engine::DesktopPlatformServices platform(folder.path);
     engine::World world;
-    if (options.seed) world.random().Seed(*options.seed);
+    // Headless runs repeat exactly: a fixed seed unless one is given.
+    std::uint64_t seed = options.seed.value_or(options.headless ? 1u : static_cast<std::uint64_t>(std::time(nullptr)));
+    world.random().Seed(seed);
     auto& screen = world.GetSystem<engine::Screen>();
-    screen.SetSize(540, 960);
+    screen.SetSize(DEFAULT_WIDTH, DEFAULT_HEIGHT);
     screen.dpi = options.headless ? 300.0f : platform.screenDpi();
     auto& preferences = world.GetSystem<engine::Preferences>();
     preferences.Open(folder.path);
 
-    int frames = options.frames.value_or(HEADLESS_DEFAULT_FRAMES);
-    for (int i = 0; i < frames && !platform.quitRequested(); ++i) world.Step(HEADLESS_STEP);
-
+    int status = options.headless ? RunHeadless(world, options) : RunWindowed(world, options, platform);
     preferences.Flush();
-    return 0;
+    return status;
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "engine/platform/device_id.hpp"
 
+#include "engine/platform/atomic_file.hpp"
+
 #include <unistd.h>
 
 #include <cstdint>
@@ -26,24 +28,6 @@ bool ReadSmallFile(const fs::path& path, std::string& out) {
     in.read(out.data(), static_cast<std::streamsize>(out.size()));
     out.resize(static_cast<size_t>(in.gcount()));
     return true;
-}
-
-bool WriteAtomically(const fs::path& path, const std::string& text) {
-    // A temporary file, synced, then renamed over the old one: a crash leaves the old or the new file.
-    const fs::path temporary = path.string() + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return false;
-    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0 &&
-                   fsync(fileno(file)) == 0;
-    written = std::fclose(file) == 0 && written;
-    std::error_code error;
-    if (!written) {
-        fs::remove(temporary, error);
-        return false;
-    }
-    fs::rename(temporary, path, error);
-    if (error) fs::remove(temporary, error);
-    return !error && fs::exists(path);
 }
 
 }  // namespace
@@ -98,7 +82,7 @@ std::string DeviceId::LoadOrCreate(const fs::path& dataFolder) {
 
     const std::string id = Generate();
     fs::create_directories(dataFolder, error);
-    if (!WriteAtomically(path, id + "\n"))
+    if (std::string writeError; !WriteFileAtomically(path, id + "\n", writeError))
         Log::Error("Could not store the device id in '" + path.string() + "'; this run uses an id that is not kept");
     return id;
 }

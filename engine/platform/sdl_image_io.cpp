@@ -86,18 +86,6 @@ public:
         return texture;
     }
 
-    // The size the rasteriser itself reads, for documents whose root we cannot measure.
-    static bool NaturalSize(const std::string& text, float& w, float& h) {
-        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        SDL_Surface* s = rw ? IMG_LoadSVG_RW(rw) : nullptr;
-        if (rw) SDL_RWclose(rw);
-        if (!s) return false;
-        w = static_cast<float>(s->w);
-        h = static_cast<float>(s->h);
-        SDL_FreeSurface(s);
-        return w > 0 && h > 0;
-    }
-
 private:
     std::string _text;
     float _width;
@@ -112,8 +100,8 @@ std::shared_ptr<Sprite> SvgSprite(const std::string& text, const std::string& na
         error = name + ": " + why;
         return nullptr;
     }
-    if (!(info.width > 0 && info.height > 0) && !SdlSvgImage::NaturalSize(text, info.width, info.height)) {
-        error = name + ": the SVG has no size (give width and height or a viewBox)";
+    if (!(info.width > 0 && info.height > 0)) {
+        error = name + ": the SVG has no size (give width and height in pixels, or a viewBox)";
         return nullptr;
     }
     std::vector<SvgFinding> findings = ValidateSvg(text);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "engine/render/image_io.hpp"
+#include "engine/render/scene_renderer.hpp"
+#include "engine/scene/screen.hpp"
 
 namespace engine {
 
@@ -37,6 +39,28 @@ SdlOffscreenTarget::~SdlOffscreenTarget() {
 
 bool SdlOffscreenTarget::SavePng(const std::string& path, std::string& error) {
     return SaveScreenshot(*_device, path, error);
+}
+
+bool RenderHeadlessPicture(World& world, const HeadlessPictureSettings& settings, std::string& error) {
+    if (settings.frames < 1) {
+        error = "--frames must be at least 1, got " + std::to_string(settings.frames);
+        return false;
+    }
+    if (settings.path.empty()) {
+        error = "no file given for the picture";
+        return false;
+    }
+    auto target = SdlOffscreenTarget::Create(settings.width, settings.height, error);
+    if (!target) return false;
+    world.GetSystem<Screen>().SetSize(settings.width, settings.height);
+    SceneRenderer& scene = world.GetSystem<SceneRenderer>();
+    RenderDevice* previous = scene.device();
+    scene.SetDevice(nullptr);
+    for (int i = 1; i < settings.frames; ++i) world.Step(settings.deltaTime);
+    scene.SetDevice(&target->device());
+    world.Step(settings.deltaTime);
+    scene.SetDevice(previous);
+    return target->SavePng(settings.path, error);
 }
 
 }  // namespace engine

@@ -12,6 +12,21 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class World;
+
+struct HeadlessPictureSettings {
+    std::string path;        // the PNG to write
+    int frames = 1;          // frames to run; only the last is drawn
+    int width = 540;         // the window's size
+    int height = 960;
+    float deltaTime = 1.0f / 60.0f;
+};
+
+// Runs `frames` frames of the world without a window, draws the last one with the software
+// renderer at the given size (the Screen system takes that size) and saves it. False with `error`
+// for bad settings or an unwritable file; the world's renderer is left without a device.
+bool RenderHeadlessPicture(World& world, const HeadlessPictureSettings& settings, std::string& error);
+
 class SdlOffscreenTarget {
 public:
     // nullptr with `error` when the size is not positive or SDL cannot make the renderer.

@@ -53,7 +53,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std
     if (settings.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
     w->_renderer = SDL_CreateRenderer(w->_window, -1, rflags);
     if (!w->_renderer) {
-        Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        std::string message = std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software";
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && std::string(driver) == "dummy") Log::Info(message);  // expected without a display
+        else Log::Warning(message);
         w->_renderer = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!w->_renderer) {

@@ -80,6 +80,7 @@ public:
     void SetWindowSize(int width, int height);
 
     WindowFrameLimiter& frameLimiter() { return _limiter; }
+    unsigned windowId() const { return _windowId; }
     // For tests and tools: handle one SDL event as if it came from the queue.
     void HandleEvent(const SDL_Event& event);
 

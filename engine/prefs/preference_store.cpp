@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "engine/core/log.hpp"
-#include "engine/prefs/atomic_file.hpp"
+#include "engine/platform/atomic_file.hpp"
 #include "engine/prefs/preference_file.hpp"
 
 namespace engine {

@@ -179,11 +179,15 @@ void SpriteRenderer::Draw(RenderContext& context) {
     if (hasProps)
         if (std::shared_ptr<Texture> mask = props.GetTexture(MASK_TEX)) texture = MaskedTexture(texture, mask);
 
+    // Every triangle goes clockwise on the device whatever the flips and mirroring scales: SDL's
+    // software renderer samples axis-aligned quads of the other winding wrongly.
+    const bool mirrored = (a * d - b * c) * flipXs * flipYs > 0;
     _indices.clear();
     for (int j = 0; j + 1 < ny; ++j)
         for (int i = 0; i + 1 < nx; ++i) {
             int k = j * nx + i;
-            _indices.insert(_indices.end(), {k, k + 1, k + nx + 1, k, k + nx + 1, k + nx});
+            if (mirrored) _indices.insert(_indices.end(), {k, k + 1, k + nx + 1, k, k + nx + 1, k + nx});
+            else _indices.insert(_indices.end(), {k + nx, k + nx + 1, k + 1, k + nx, k + 1, k});
         }
     const int vertexCount = static_cast<int>(_vertices.size()), indexCount = static_cast<int>(_indices.size());
     context.batcher.Add(texture, BlendMode::Alpha, _vertices.data(), vertexCount, _indices.data(), indexCount);

@@ -71,18 +71,16 @@ bool IsPlainNonZeroNumber(std::string_view raw) {
 class Validator {
 public:
     std::vector<SvgFinding> Run(std::string_view text) {
+        bool sawSvg = false;
         SvgScanHandlers h;
-        h.tag = [this](const SvgTag& tag) { OnTag(tag); };
+        h.tag = [&](const SvgTag& tag) {
+            if (tag.name == "svg") sawSvg = true;
+            OnTag(tag);
+        };
         h.text = [this](std::string_view t, int line, const std::string& parent) {
             if (parent == "style" || parent.ends_with(":style")) OnStyleSheet(t, line);
         };
         std::string error;
-        bool sawSvg = false;
-        auto tagHandler = h.tag;
-        h.tag = [&](const SvgTag& tag) {
-            if (tag.name == "svg") sawSvg = true;
-            tagHandler(tag);
-        };
         if (!ScanSvg(text, h, error)) Add(SvgFeature::Malformed, LineOf(error), error);
         else if (!sawSvg) Add(SvgFeature::Malformed, 1, "no <svg> element");
         std::stable_sort(_findings.begin(), _findings.end(),

@@ -113,7 +113,7 @@ void World::SleepTree(GameObject& go) {
         Component* c = go._components[i].get();
         if (c->_live) DisableComponent(*c);
     }
-    for (auto& [id, listener] : _deactivationListeners) listener(go);
+    _deactivationListeners.Notify(go);
 }
 
 void World::RegisterComponent(GameObject& go, Component& c) {
@@ -230,6 +230,7 @@ void World::DestroyImmediate(Component* component) {
     }
     component->_destroying = true;
     DisableComponent(*component);
+    NotifyComponentDestroy(*component);
     if (component->_awoken) SafeCall(*component, "OnDestroy", &Component::OnDestroy);
     auto& list = component->gameObject()._components;
     for (auto it = list.begin(); it != list.end(); ++it)
@@ -283,6 +284,7 @@ void World::DestroyNow(GameObject& go) {
             if (c->IsTransform()) continue;
             c->_destroying = true;
             if (c->_live) DisableComponent(*c);
+            NotifyComponentDestroy(*c);
             if (c->_awoken) {
                 c->_awoken = false;  // OnDestroy only once
                 SafeCall(*c, "OnDestroy", &Component::OnDestroy);
@@ -318,50 +320,69 @@ void World::RemoveRoot(Transform* t) {
 // ---- frame loop -------------------------------------------------------------------------------
 
 int World::AddPhaseHook(FramePhase phase, int order, std::function<void()> hook) {
-    int id = _nextHookId++;
-    auto& list = _phaseHooks[static_cast<int>(phase)];
-    PhaseHook entry{id, order, std::move(hook)};
-    auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const PhaseHook& h) { return o < h.order; });
-    list.insert(at, std::move(entry));
+    PhaseHook entry{_nextHookId++, order, std::move(hook)};
+    int id = entry.id;
+    if (_runningPhase) _addedHooks.emplace_back(phase, std::move(entry));
+    else InsertHook(phase, std::move(entry));
     return id;
+}
+
+void World::InsertHook(FramePhase phase, PhaseHook hook) {
+    auto& list = _phaseHooks[static_cast<int>(phase)];
+    auto at = std::upper_bound(list.begin(), list.end(), hook.order,
+                               [](int o, const PhaseHook& h) { return o < h.order; });
+    list.insert(at, std::move(hook));
 }
 
 void World::RemovePhaseHook(int id) {
     for (auto& list : _phaseHooks)
         for (auto& h : list)
-            if (h.id == id) h.hook = nullptr;
+            if (h.id == id) h.removed = true;
+    for (auto& [phase, h] : _addedHooks)
+        if (h.id == id) h.removed = true;
 }
 
 void World::RunPhase(FramePhase phase) {
+    // Hooks added meanwhile wait until the phase is over; removed ones are only marked, so the
+    // list never moves under a running hook.
     auto& list = _phaseHooks[static_cast<int>(phase)];
-    // Hooks are few and stable; copy the ids so hooks added or removed while running are safe.
-    std::vector<int> ids;
-    ids.reserve(list.size());
-    for (auto& h : list) ids.push_back(h.id);
-    for (int id : ids) {
-        for (size_t i = 0; i < list.size(); ++i) {
-            if (list[i].id != id) continue;
-            if (list[i].hook) {
-                auto hook = list[i].hook;  // the hook may remove itself
-                try {
-                    hook();
-                } catch (const std::exception& e) {
-                    Log::Error(std::string("Exception in frame phase: ") + e.what());
-                }
-            }
-            break;
+    _runningPhase = true;
+    bool anyRemoved = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].removed) {
+            anyRemoved = true;
+            continue;
+        }
+        try {
+            list[i].hook();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in frame phase: ") + e.what());
         }
     }
-    list.erase(std::remove_if(list.begin(), list.end(), [](const PhaseHook& h) { return !h.hook; }), list.end());
+    _runningPhase = false;
+    if (anyRemoved)
+        list.erase(std::remove_if(list.begin(), list.end(), [](const PhaseHook& h) { return h.removed; }), list.end());
+    if (!_addedHooks.empty()) {
+        auto added = std::move(_addedHooks);
+        _addedHooks.clear();
+        for (auto& [p, h] : added)
+            if (!h.removed) InsertHook(p, std::move(h));
+    }
 }
 
 int World::AddDeactivationListener(std::function<void(GameObject&)> listener) {
-    int id = _nextHookId++;
-    _deactivationListeners.emplace(id, std::move(listener));
-    return id;
+    return _deactivationListeners.Add(std::move(listener));
 }
 
-void World::RemoveDeactivationListener(int id) { _deactivationListeners.erase(id); }
+void World::RemoveDeactivationListener(int id) { _deactivationListeners.Remove(id); }
+
+int World::AddComponentDestroyListener(std::function<void(Component&)> listener) {
+    return _componentDestroyListeners.Add(std::move(listener));
+}
+
+void World::RemoveComponentDestroyListener(int id) { _componentDestroyListeners.Remove(id); }
+
+void World::NotifyComponentDestroy(Component& c) { _componentDestroyListeners.Notify(c); }
 
 void World::RunStarts() {
     for (int pass = 0; pass < 64 && !_pendingStart.empty(); ++pass) {

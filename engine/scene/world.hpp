@@ -13,6 +13,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/listener_list.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/component.hpp"
@@ -114,6 +115,9 @@ public:
     // Called for each object that stops being active in the hierarchy (deactivated or destroyed).
     int AddDeactivationListener(std::function<void(GameObject&)> listener);
     void RemoveDeactivationListener(int id);
+    // Called for each component about to be destroyed: after its OnDisable, before its OnDestroy.
+    int AddComponentDestroyListener(std::function<void(Component&)> listener);
+    void RemoveComponentDestroyListener(int id);
 
     // Runs a hook of a component; an exception is logged with the component and object, and the loop goes on.
     static void SafeCall(Component& component, const char* hook, void (Component::*method)());
@@ -152,6 +156,7 @@ private:
     void FreeTree(GameObject& go);
     void RemoveRoot(Transform* t);
     void MarkDestroying(GameObject& go);
+    void NotifyComponentDestroy(Component& c);
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Transform*> _roots;
@@ -168,9 +173,14 @@ private:
         int id;
         int order;
         std::function<void()> hook;
+        bool removed = false;
     };
     std::vector<PhaseHook> _phaseHooks[static_cast<int>(FramePhase::Count)];
-    std::map<int, std::function<void(GameObject&)>> _deactivationListeners;
+    std::vector<std::pair<FramePhase, PhaseHook>> _addedHooks;  // added while a phase runs
+    bool _runningPhase = false;
+    void InsertHook(FramePhase phase, PhaseHook hook);
+    ListenerList<GameObject&> _deactivationListeners;
+    ListenerList<Component&> _componentDestroyListeners;
     int _nextHookId = 1;
 
     Time _time;

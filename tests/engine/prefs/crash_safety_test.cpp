@@ -14,7 +14,7 @@
 #include <string>
 
 #include "engine/core/log.hpp"
-#include "engine/prefs/atomic_file.hpp"
+#include "engine/platform/atomic_file.hpp"
 #include "engine/prefs/preference_file.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "prefs_test_support.hpp"

@@ -1,4 +1,4 @@
-#include "engine/prefs/atomic_file.hpp"
+#include "engine/platform/atomic_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

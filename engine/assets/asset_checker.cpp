@@ -1,0 +1,73 @@
+#include "engine/assets/asset_checker.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/assets/asset_manager.hpp"
+#include "engine/assets/instantiate.hpp"
+#include "engine/assets/template.hpp"
+#include "engine/core/log.hpp"
+#include "engine/reflect/type_registry.hpp"
+#include "engine/scene/world.hpp"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+void AssetChecker::Report(std::string line, std::ostream* out) {
+    if (out) *out << line << '\n';
+    _problems.push_back(std::move(line));
+}
+
+int AssetChecker::Run(std::ostream* out) {
+    _problems.clear();
+    _filesChecked = 0;
+    for (auto& p : TypeRegistry::Instance().Problems()) Report("registry: " + p, out);
+
+    const fs::path root = _manager.root();
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) {
+        Report(root.string() + ": the assets folder does not exist", out);
+        return static_cast<int>(_problems.size());
+    }
+    std::vector<std::string> files;
+    for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file(ec)) files.push_back(fs::relative(it->path(), root, ec).generic_string());
+    }
+    if (ec) Report(root.string() + ": cannot list the assets folder: " + ec.message(), out);
+    std::sort(files.begin(), files.end());
+
+    const auto loaders = _manager.loaders();
+    World scratch;  // templates are instantiated here under an inactive holder: no hooks run
+    GameObject& holder = scratch.CreateObject("checker");
+    holder.SetActive(false);
+
+    for (const std::string& file : files) {
+        std::string ext = fs::path(file).extension().string();
+        for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        bool checked = false;
+        for (const AssetLoader* loader : loaders) {
+            if (!loader->Handles(ext)) continue;
+            if (!loader->options.folder.empty() && file.rfind(loader->options.folder, 0) != 0) continue;
+            checked = true;
+            std::vector<std::string> errors = _manager.Check(*loader, file);
+            for (auto& e : errors) Report(std::move(e), out);
+            if (errors.empty() && *loader->type == typeid(Template)) {
+                if (auto tpl = _manager.Find<Template>(file)) {
+                    LogCapture capture(LogLevel::Error);
+                    GameObject* copy = Instantiate(scratch, *tpl, &holder.transform());
+                    if (copy) scratch.DestroyImmediate(copy);
+                    for (auto& line : capture.Lines()) Report(line, out);
+                }
+            }
+        }
+        if (checked) ++_filesChecked;
+        _manager.ReleaseUnused();
+    }
+    return static_cast<int>(_problems.size());
+}
+
+}  // namespace engine

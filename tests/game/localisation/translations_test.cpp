@@ -1,0 +1,89 @@
+// The built-in tables: completeness, placeholders, and the lookup with its fall-backs.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+
+#include "game/localisation/string_format.hpp"
+#include "game/localisation/translations.hpp"
+
+using engine::SystemLanguage;
+using Game::StringFormat;
+using Game::TranslationTable;
+using Game::Translations;
+
+namespace {
+
+std::multiset<std::string> Placeholders(const std::string& text) {
+    static const std::regex placeholder(R"(\{[^{}]*\})");
+    std::multiset<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+        found.insert(it->str());
+    return found;
+}
+
+}  // namespace
+
+TEST(TranslationsTest, EveryTableHoldsTheEnglishKeysWithTheSamePlaceholders) {
+    struct Case {
+        const char* name;
+        const TranslationTable& table;
+        size_t size;
+        bool hasTotem;
+    };
+    const Case cases[] = {
+        {"English", Translations::translationsEN(), 205, true},
+        {"German", Translations::translationsDE(), 205, true},
+        {"Russian", Translations::translationsRU(), 204, false},
+        {"French", Translations::translationsFR(), 204, false},
+    };
+    const TranslationTable& english = Translations::translationsEN();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.table.size(), c.size);
+        for (const auto& [key, text] : english.entries()) {
+            const std::string* translated = c.table.Find(key);
+            if (key == "HOGTotem" && !c.hasTotem) {
+                EXPECT_EQ(translated, nullptr);
+                continue;
+            }
+            ASSERT_NE(translated, nullptr) << key;
+            EXPECT_FALSE(translated->empty()) << key;
+            EXPECT_EQ(Placeholders(*translated), Placeholders(text)) << key << ": " << *translated;
+        }
+        for (const auto& [key, text] : c.table.entries()) EXPECT_TRUE(english.Contains(key)) << key;
+    }
+}
+
+TEST(TranslationsTest, LookupByLanguageWithFallBacks) {
+    struct Case {
+        std::string got;
+        const char* expected;
+    };
+    auto format = [](SystemLanguage language, const char* key, auto... args) {
+        return StringFormat::Format(Translations::GetValue(language, key), args...);
+    };
+    const Case cases[] = {
+        {format(SystemLanguage::German, "LevelID", 7), "Stufe 007"},
+        {format(SystemLanguage::French, "LevelID", 7), "Niveau: 007"},
+        {format(SystemLanguage::English, "LevelID", 7), "Level 007"},
+        {format(SystemLanguage::Russian, "LevelID", 7), "Уровень 007"},
+        {format(SystemLanguage::English, "MenuLevelsProgress", 12, 105), "Completed: 12/105"},
+        {format(SystemLanguage::German, "MenuLevelsProgress", 12, 105), "Abgeschlossen: 12 / 105"},
+        {format(SystemLanguage::French, "DialogHogCompletedRemail", 250), "Vers l'étoile suivante 250 points"},
+        {Translations::GetValue(SystemLanguage::Ukrainian, "Hint"), "Подсказка"},
+        {Translations::GetValue(SystemLanguage::Belarusian, "KeyboardError"), "ОШИБКА"},
+        {Translations::GetValue(SystemLanguage::Spanish, "Hint"), "Hint"},
+        {Translations::GetValue(SystemLanguage::Unknown, "Loading"), "Loading"},
+        {Translations::GetValue(SystemLanguage::Russian, "HOGTotem"), "Totem"},
+        {Translations::GetValue(SystemLanguage::French, "HOGTotem"), "Totem"},
+        {Translations::GetValue(SystemLanguage::German, "HOGTotem"), "Totem"},
+        {Translations::GetValue(SystemLanguage::English, "levelid"), "-"},  // keys are case-sensitive
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+
+    for (SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian, SystemLanguage::German,
+                                    SystemLanguage::French, SystemLanguage::Japanese})
+        EXPECT_EQ(Translations::GetValue(language, "NoSuchKey"), "-") << engine::systemLanguageName(language);
+}
