@@ -2,7 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/reflect/registration.hpp"
+
 namespace engine {
+
+struct AnimationCurve::Registration {
+    static auto Keys() { return &AnimationCurve::_keys; }
+};
+
+namespace {
+bool EarlierKey(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+}  // namespace
 
 AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : _keys(keys) { Sort(); }
 
@@ -16,17 +26,32 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
     return AnimationCurve({Keyframe{t0, v0, KeyInterpolation::Smooth}, Keyframe{t1, v1, KeyInterpolation::Smooth}});
 }
 
-void AnimationCurve::Sort() {
-    std::stable_sort(_keys.begin(), _keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+void AnimationCurve::Sort() { std::stable_sort(_keys.begin(), _keys.end(), EarlierKey); }
+
+float AnimationCurve::startTime() const {
+    auto k = std::min_element(_keys.begin(), _keys.end(), EarlierKey);
+    return k == _keys.end() ? 0.0f : k->time;
+}
+
+float AnimationCurve::endTime() const {
+    auto k = std::max_element(_keys.begin(), _keys.end(), EarlierKey);
+    return k == _keys.end() ? 0.0f : k->time;
 }
 
 void AnimationCurve::AddKey(Keyframe key) {
+    if (!std::is_sorted(_keys.begin(), _keys.end(), EarlierKey)) Sort();
     auto at = std::upper_bound(_keys.begin(), _keys.end(), key.time,
                                [](float t, const Keyframe& k) { return t < k.time; });
     _keys.insert(at, key);
 }
 
 float AnimationCurve::Evaluate(float time) const {
+    // Keys set from a template come as written; out of order they are sorted on a copy.
+    if (!std::is_sorted(_keys.begin(), _keys.end(), EarlierKey)) return AnimationCurve(_keys).EvaluateSorted(time);
+    return EvaluateSorted(time);
+}
+
+float AnimationCurve::EvaluateSorted(float time) const {
     if (_keys.empty()) return 0;
     if (!(time > _keys.front().time)) return _keys.front().value;  // also NaN
     if (time >= _keys.back().time) return _keys.back().value;
@@ -55,5 +80,19 @@ float AnimationCurve::Evaluate(float time) const {
     }
     return a.value;
 }
+
+ROOMLOCK_REGISTER_ENUM(KeyInterpolation, [](auto& e) {
+    e.Value("Linear", KeyInterpolation::Linear);
+    e.Value("Smooth", KeyInterpolation::Smooth);
+    e.Value("Constant", KeyInterpolation::Constant);
+});
+ROOMLOCK_REGISTER_RECORD(Keyframe, [](auto& r) {
+    r.Field("time", &Keyframe::time);
+    r.Field("value", &Keyframe::value);
+    r.Field("interpolation", &Keyframe::interpolation);
+    r.Field("inTangent", &Keyframe::inTangent);
+    r.Field("outTangent", &Keyframe::outTangent);
+});
+ROOMLOCK_REGISTER_RECORD(AnimationCurve, [](auto& r) { r.Field("keys", AnimationCurve::Registration::Keys()); });
 
 }  // namespace engine

@@ -44,11 +44,15 @@ public:
     const std::vector<Keyframe>& keys() const { return _keys; }
     bool empty() const { return _keys.empty(); }
     // Time of the first and the last key (0 without keys).
-    float startTime() const { return _keys.empty() ? 0.0f : _keys.front().time; }
-    float endTime() const { return _keys.empty() ? 0.0f : _keys.back().time; }
+    float startTime() const;
+    float endTime() const;
+
+    // Gives template registration access to the keys (templates write them in as a field).
+    struct Registration;
 
 private:
     void Sort();
+    float EvaluateSorted(float time) const;
     std::vector<Keyframe> _keys;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.hpp"
+#include "engine/reflect/registration.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"
@@ -29,7 +30,7 @@ std::string Animator::Where() const {
     return where;
 }
 
-void Animator::WarnOnce(const std::string& key, const std::string& message) {
+void Animator::WarnOnce(const std::string& key, const std::string& message) const {
     if (_warned.insert(key).second) Log::Warning(Where() + ": " + message);
 }
 
@@ -73,18 +74,18 @@ int Animator::ParameterIndex(std::string_view name, ParameterType type, const ch
         }
     std::string key = std::string(action) + ":" + std::string(name);
     const char* kind = type == ParameterType::Trigger ? "trigger" : "bool";
-    const_cast<Animator*>(this)->WarnOnce(key, std::string(action) + "('" + std::string(name) + "'): no " + kind +
+    WarnOnce(key, std::string(action) + "('" + std::string(name) + "'): no " + kind +
                                                    " parameter of that name" +
                                                    (_controller ? "" : " (no controller is set)"));
     return -1;
 }
 
-void Animator::SetTrigger(std::string_view name) {
+void Animator::SetTrigger(const std::string& name) {
     int i = ParameterIndex(name, ParameterType::Trigger, "SetTrigger");
     if (i >= 0) _parameters[static_cast<size_t>(i)] = true;
 }
 
-void Animator::ResetTrigger(std::string_view name) {
+void Animator::ResetTrigger(const std::string& name) {
     int i = ParameterIndex(name, ParameterType::Trigger, "ResetTrigger");
     if (i >= 0) _parameters[static_cast<size_t>(i)] = false;
 }
@@ -131,7 +132,7 @@ float Animator::normalizedTime() const {
 
 // ---- entering states --------------------------------------------------------------------------
 
-bool Animator::Play(std::string_view stateName, float normalizedTime) {
+bool Animator::PlayAt(const std::string& stateName, float normalizedTime) {
     int index = _controller ? _controller->StateIndex(stateName) : -1;
     if (index < 0) {
         Log::Error(Where() + ": Play('" + std::string(stateName) + "'): no state of that name" +
@@ -296,6 +297,11 @@ bool Animator::MoveTime(double to) {
         _time = std::max(_time, std::min(moment, to));
         _eventTime = moment;
         const AnimationEvent& event = s.events[index];
+        for (size_t b = 0; b < events.size(); ++b) {
+            if (events[b].name != event.name) continue;
+            events[b].calls.Invoke();  // works on copies of its calls: safe if the animator goes
+            if (!self) return false;
+        }
         const auto listeners = _eventListeners;
         for (const auto& [id, listener] : listeners) {
             try {
@@ -395,6 +401,13 @@ bool Animator::ApplyPose() {
 
 // ---- listeners and hooks ----------------------------------------------------------------------
 
+EventBinding& Animator::OnEvent(const std::string& name) {
+    for (AnimatorEventBinding& b : events)
+        if (b.name == name) return b.calls;
+    events.push_back({name, {}});
+    return events.back().calls;
+}
+
 int Animator::AddEventListener(EventListener listener) {
     int id = _nextListener++;
     _eventListeners.emplace_back(id, std::move(listener));
@@ -426,5 +439,20 @@ void Animator::Update() {
     const Time& t = world().time();
     Advance(useUnscaledTime ? t.unscaledDeltaTime : t.deltaTime);
 }
+
+ROOMLOCK_REGISTER_RECORD(AnimatorEventBinding, [](auto& r) {
+    r.Field("name", &AnimatorEventBinding::name);
+    r.Field("calls", &AnimatorEventBinding::calls);
+});
+ROOMLOCK_REGISTER_COMPONENT(Animator, [](auto& t) {
+    t.Property("controller", &Animator::SetControllerAsset);
+    t.Field("speed", &Animator::speed);
+    t.Field("useUnscaledTime", &Animator::useUnscaledTime);
+    t.Field("keepStateOnDisable", &Animator::keepStateOnDisable);
+    t.Field("events", &Animator::events);
+    t.Method("SetTrigger", &Animator::SetTrigger);
+    t.Method("ResetTrigger", &Animator::ResetTrigger);
+    t.Method("Play", &Animator::Play);
+});
 
 }  // namespace engine

@@ -25,36 +25,51 @@
 
 #include "engine/animation/animator_controller.hpp"
 #include "engine/animation/sprite_target.hpp"
+#include "engine/assets/asset_ref.hpp"
+#include "engine/reflect/component_name.hpp"
+#include "engine/reflect/event_binding.hpp"
 #include "engine/scene/component.hpp"
 
 namespace engine {
 
+// What one named animation event calls.
+struct AnimatorEventBinding {
+    std::string name;
+    EventBinding calls;
+};
+
+// In templates:
+//   {"type": "Animator", "fields": {"controller": "animations/door.json", "speed": 1,
+//     "events": [{"name": "Creak", "calls": [{"target": "", "component": "DoorSound", "method": "Play"}]}]}}
+// Methods templates may bind: SetTrigger(name), ResetTrigger(name), Play(state).
 class Animator : public Component {
 public:
     using EventListener = std::function<void(const AnimationEvent&)>;
 
-    std::string_view TypeName() const override { return "Animator"; }
+    ROOMLOCK_COMPONENT_NAME()
 
     const std::shared_ptr<const AnimatorController>& controller() const { return _controller; }
     // Parameters take their defaults; a live animator enters the default state at once.
     // Problems of the data are logged and an unusable controller is not taken.
     void SetController(std::shared_ptr<const AnimatorController> controller);
+    void SetControllerAsset(AssetRef<AnimatorController> controller) { SetController(controller.shared()); }
 
     float speed = 1;               // multiplies every state's own speed
     bool useUnscaledTime = false;  // runs on real time (menus while the game is paused)
     bool keepStateOnDisable = false;
 
     // ---- parameters (an unknown name, or one of the other kind, is logged and ignored) ----
-    void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
     bool GetTrigger(std::string_view name) const;
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
 
     // ---- state ----
-    // Jumps to a state at once, at a normalised time (0 = its start). False, with a log line,
+    // Jumps to a state at once, at its start or at a normalised time. False, with a log line,
     // for an unknown state.
-    bool Play(std::string_view stateName, float normalizedTime = 0);
+    bool Play(const std::string& stateName) { return PlayAt(stateName, 0); }
+    bool PlayAt(const std::string& stateName, float normalizedTime);
     // Empty while no state plays.
     const std::string& currentStateName() const;
     bool IsInState(std::string_view stateName) const { return _state >= 0 && currentStateName() == stateName; }
@@ -77,6 +92,11 @@ public:
     void SetSpriteTarget(SpriteSetter setter) { _customSpriteTarget = std::move(setter); _frameTarget = {}; }
 
     // ---- events ----
+    // What each named event calls (templates set these). An event calls its bindings first,
+    // then the listeners.
+    std::vector<AnimatorEventBinding> events;
+    // The binding of an event name, added when missing.
+    EventBinding& OnEvent(const std::string& name);
     // Called for every event the state passes, with the event; returns an id for removal.
     int AddEventListener(EventListener listener);
     void RemoveEventListener(int id);
@@ -109,7 +129,7 @@ private:
     // away or was disabled while writing.
     bool ApplyPose();
     void ResolveBindings();
-    void WarnOnce(const std::string& key, const std::string& message);
+    void WarnOnce(const std::string& key, const std::string& message) const;
     std::string Where() const;
 
     std::shared_ptr<const AnimatorController> _controller;
@@ -126,7 +146,7 @@ private:
     SpriteSetter _customSpriteTarget;
     std::vector<std::pair<int, EventListener>> _eventListeners;
     int _nextListener = 1;
-    std::set<std::string> _warned;
+    mutable std::set<std::string> _warned;
     bool _live = false;  // between OnEnable and OnDisable
 };
 

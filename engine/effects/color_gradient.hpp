@@ -1,5 +1,6 @@
 // Colours at times 0..1, blended linearly in between; held before the first and after the last
 // key. White (no change) without keys. Particles multiply their colour by it over their life.
+// In templates: {"keys": [{"time": 0, "color": "#ffffff"}, {"time": 1, "color": "#ffffff00"}]}.
 #pragma once
 
 #include <initializer_list>
@@ -25,7 +26,11 @@ public:
     Color Evaluate(float time) const;
     const std::vector<GradientKey>& keys() const { return _keys; }
 
+    // Gives template registration access to the keys.
+    struct Registration;
+
 private:
+    Color EvaluateSorted(float time) const;
     std::vector<GradientKey> _keys;
 };
 

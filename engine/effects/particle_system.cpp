@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/effects/soft_circle_texture.hpp"
+#include "engine/reflect/registration.hpp"
 #include "engine/render/render_batcher.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
@@ -288,8 +289,83 @@ void ParticleSystem::Draw(RenderContext& context) {
         _vertices.push_back({c.x - ax.x + ay.x, c.y - ax.y + ay.y, c32, 0, 0});
         _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
-    context.batcher.Add(texture, blendMode, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+    const BlendMode blend = blendMode == ParticleBlendMode::Additive ? BlendMode::Additive : BlendMode::Alpha;
+    context.batcher.Add(texture, blend, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
                         static_cast<int>(_indices.size()));
 }
+
+// ---- templates --------------------------------------------------------------------------------
+
+ROOMLOCK_REGISTER_ENUM(ParticleSimulationSpace, [](auto& e) {
+    e.Value("Local", ParticleSimulationSpace::Local);
+    e.Value("World", ParticleSimulationSpace::World);
+});
+ROOMLOCK_REGISTER_ENUM(ParticleShapeType, [](auto& e) {
+    e.Value("Point", ParticleShapeType::Point);
+    e.Value("Circle", ParticleShapeType::Circle);
+    e.Value("Edge", ParticleShapeType::Edge);
+});
+ROOMLOCK_REGISTER_ENUM(ParticleBlendMode, [](auto& e) {
+    e.Value("Alpha", ParticleBlendMode::Alpha);
+    e.Value("Additive", ParticleBlendMode::Additive);
+});
+ROOMLOCK_REGISTER_RECORD(ParticleBurst, [](auto& r) {
+    r.Field("time", &ParticleBurst::time);
+    r.Field("count", &ParticleBurst::count);
+    r.Field("cycles", &ParticleBurst::cycles);
+    r.Field("interval", &ParticleBurst::interval);
+    r.Field("probability", &ParticleBurst::probability);
+});
+ROOMLOCK_REGISTER_RECORD(ParticleMainSettings, [](auto& r) {
+    r.Field("duration", &ParticleMainSettings::duration);
+    r.Field("looping", &ParticleMainSettings::looping);
+    r.Field("startDelay", &ParticleMainSettings::startDelay);
+    r.Field("startLifetime", &ParticleMainSettings::startLifetime);
+    r.Field("startSpeed", &ParticleMainSettings::startSpeed);
+    r.Field("startSize", &ParticleMainSettings::startSize);
+    r.Field("startRotation", &ParticleMainSettings::startRotation);
+    r.Field("startColor", &ParticleMainSettings::startColor);
+    r.Field("gravity", &ParticleMainSettings::gravity);
+    r.Field("drag", &ParticleMainSettings::drag);
+    r.Field("simulationSpace", &ParticleMainSettings::simulationSpace);
+    r.Field("simulationSpeed", &ParticleMainSettings::simulationSpeed);
+    r.Field("useUnscaledTime", &ParticleMainSettings::useUnscaledTime);
+    r.Field("playOnAwake", &ParticleMainSettings::playOnAwake);
+    r.Field("maxParticles", &ParticleMainSettings::maxParticles);
+});
+ROOMLOCK_REGISTER_RECORD(ParticleEmissionSettings, [](auto& r) {
+    r.Field("enabled", &ParticleEmissionSettings::enabled);
+    r.Field("rateOverTime", &ParticleEmissionSettings::rateOverTime);
+    r.Field("bursts", &ParticleEmissionSettings::bursts);
+});
+ROOMLOCK_REGISTER_RECORD(ParticleShapeSettings, [](auto& r) {
+    r.Field("type", &ParticleShapeSettings::type);
+    r.Field("radius", &ParticleShapeSettings::radius);
+    r.Field("radiusThickness", &ParticleShapeSettings::radiusThickness);
+    r.Field("arc", &ParticleShapeSettings::arc);
+});
+ROOMLOCK_REGISTER_RECORD(ParticleSizeOverLifetime, [](auto& r) {
+    r.Field("enabled", &ParticleSizeOverLifetime::enabled);
+    r.Field("size", &ParticleSizeOverLifetime::size);
+});
+ROOMLOCK_REGISTER_RECORD(ParticleColorOverLifetime, [](auto& r) {
+    r.Field("enabled", &ParticleColorOverLifetime::enabled);
+    r.Field("color", &ParticleColorOverLifetime::color);
+});
+ROOMLOCK_REGISTER_COMPONENT(ParticleSystem, [](auto& t) {
+    t.Field("main", &ParticleSystem::main);
+    t.Field("emission", &ParticleSystem::emission);
+    t.Field("shape", &ParticleSystem::shape);
+    t.Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
+    t.Field("colorOverLifetime", &ParticleSystem::colorOverLifetime);
+    t.Property("sprite", &ParticleSystem::SetSpriteAsset);
+    t.Field("blendMode", &ParticleSystem::blendMode);
+    t.Field("randomSeed", &ParticleSystem::randomSeed);
+    t.Property("sortingLayer", &ParticleSystem::SetSortingLayer);
+    t.Property("sortingOrder", &ParticleSystem::SetSortingOrder);
+    t.Method("Play", static_cast<void (ParticleSystem::*)()>(&ParticleSystem::Play));
+    t.Method("Stop", static_cast<void (ParticleSystem::*)()>(&ParticleSystem::Stop));
+    t.Method("Clear", static_cast<void (ParticleSystem::*)()>(&ParticleSystem::Clear));
+});
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/animation/animation_curve.hpp"
+#include "engine/assets/asset_ref.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/random.hpp"
 #include "engine/effects/color_gradient.hpp"
@@ -27,6 +28,7 @@
 #include "engine/render/render_device.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/reflect/component_name.hpp"
 
 namespace engine {
 
@@ -42,6 +44,11 @@ enum class ParticleShapeType {
 };
 
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
+
+enum class ParticleBlendMode {
+    Alpha,     // over what is below, by the particle's alpha
+    Additive,  // adds light: glows and sparks
+};
 
 struct ParticleBurst {
     float time = 0;        // seconds into the duration
@@ -102,9 +109,17 @@ struct Particle {
     Color startColor;
 };
 
+// In templates every settings group is a record of its fields, for example
+//   {"type": "ParticleSystem", "fields": {
+//     "main": {"duration": 1.5, "startLifetime": {"min": 1, "max": 1}, "startSize": {"min": 0.5, "max": 0.8},
+//              "startColor": {"min": "#ffd966", "max": "#ffffff"}, "playOnAwake": false},
+//     "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 3}]},
+//     "sizeOverLifetime": {"enabled": true, "size": {"keys": [{"time": 0, "value": 0.2}, {"time": 1, "value": 1}]}},
+//     "blendMode": "Additive", "sprite": "sprites/effects/ring.svg", "sortingOrder": 20}}
+// Methods templates may bind: Play, Stop, Clear (each with the systems below).
 class ParticleSystem : public Renderer {
 public:
-    std::string_view TypeName() const override { return "ParticleSystem"; }
+    ROOMLOCK_COMPONENT_NAME()
 
     ParticleMainSettings main;
     ParticleEmissionSettings emission;
@@ -113,14 +128,18 @@ public:
     ParticleColorOverLifetime colorOverLifetime;
     // The picture of each particle; without one, a soft white circle.
     std::shared_ptr<Sprite> sprite;
-    BlendMode blendMode = BlendMode::Alpha;
+    void SetSpriteAsset(AssetRef<Sprite> asset) { sprite = asset.shared(); }
+    ParticleBlendMode blendMode = ParticleBlendMode::Alpha;
     // 0: a new seed from the world's generator at every Play.
     std::uint64_t randomSeed = 0;
 
     // Also for the particle systems below this object (inactive ones included) when asked.
-    void Play(bool withChildren = true);
-    void Stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
-    void Clear(bool withChildren = true);
+    void Play() { Play(true); }
+    void Play(bool withChildren);
+    void Stop() { Stop(true); }
+    void Stop(bool withChildren, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
+    void Clear() { Clear(true); }
+    void Clear(bool withChildren);
 
     bool isPlaying() const { return _playing; }
     bool isEmitting() const { return _playing && _emitting; }

@@ -117,12 +117,12 @@ std::shared_ptr<VideoClip> VideoClip::FromFolder(const fs::path& folder, float f
 }
 
 std::shared_ptr<VideoClip> VideoClip::FromManifestText(std::string_view text, const fs::path& baseFolder,
-                                                       const std::string& name, std::string& error) {
+                                                       const std::string& name, std::vector<std::string>& out) {
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& e) {
-        error = name + ": not valid JSON at byte " + std::to_string(e.byte);
+        out.push_back(name + ": not valid JSON at byte " + std::to_string(e.byte));
         return nullptr;
     }
     std::vector<std::string> problems;
@@ -160,12 +160,25 @@ std::shared_ptr<VideoClip> VideoClip::FromManifestText(std::string_view text, co
         }
     }
     if (!problems.empty()) {
-        error = name + ": " + problems.front();
-        for (size_t i = 1; i < problems.size(); ++i) error += "; " + problems[i];
+        for (const std::string& p : problems) out.push_back(name + ": " + p);
         return nullptr;
     }
     if (!clip) clip = FromFiles(name, std::move(files), static_cast<float>(*rate));
     clip->_name = name;
+    return clip;
+}
+
+std::shared_ptr<VideoClip> VideoClip::FromManifestText(std::string_view text, const fs::path& baseFolder,
+                                                       const std::string& name, std::string& error) {
+    std::vector<std::string> problems;
+    std::shared_ptr<VideoClip> clip = FromManifestText(text, baseFolder, name, problems);
+    if (!clip) {
+        error.clear();
+        for (const std::string& p : problems) error += (error.empty() ? "" : "; ") + p;
+        // Later problems repeat the file's name: keep it once.
+        const std::string repeat = "; " + name + ": ";
+        for (size_t at; (at = error.find(repeat)) != std::string::npos;) error.replace(at, repeat.size(), "; ");
+    }
     return clip;
 }
 

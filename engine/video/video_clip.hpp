@@ -38,6 +38,10 @@ public:
                                                  std::string& error);
     static std::shared_ptr<VideoClip> FromManifest(const std::filesystem::path& file, std::string& error);
     // A manifest's text; frame paths are relative to `baseFolder`, `name` names it in messages.
+    // Every problem is one entry of `problems`, "<name>: <field>: <what>".
+    static std::shared_ptr<VideoClip> FromManifestText(std::string_view text, const std::filesystem::path& baseFolder,
+                                                       const std::string& name, std::vector<std::string>& problems);
+    // The same with the problems joined into one message.
     static std::shared_ptr<VideoClip> FromManifestText(std::string_view text, const std::filesystem::path& baseFolder,
                                                        const std::string& name, std::string& error);
     // A folder (at the default rate) or a manifest, by what the path is.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.hpp"
+#include "engine/reflect/registration.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 
@@ -134,6 +135,8 @@ void VideoPlayer::Advance(double seconds) {
     Weak<VideoPlayer> self(this);
     if (!Show(FrameAt(_time)) || !self) return;
     if (!ended) return;
+    onEnd.Invoke();  // works on copies of its calls: safe if the player goes
+    if (!self) return;
     const auto listeners = _endListeners;
     for (const auto& [id, listener] : listeners) {
         CallListener("end", [&] { listener(*this); });
@@ -211,5 +214,23 @@ void VideoPlayer::Update() {
     const Time& t = world().time();
     Advance(useUnscaledTime ? t.unscaledDeltaTime : t.deltaTime);
 }
+
+ROOMLOCK_REGISTER_ENUM(VideoRenderMode, [](auto& e) {
+    e.Value("SpriteTarget", VideoRenderMode::SpriteTarget);
+    e.Value("Texture", VideoRenderMode::Texture);
+});
+ROOMLOCK_REGISTER_COMPONENT(VideoPlayer, [](auto& t) {
+    t.Property("clip", &VideoPlayer::SetClipAsset);
+    t.Field("url", &VideoPlayer::url);
+    t.Field("playOnAwake", &VideoPlayer::playOnAwake);
+    t.Field("loop", &VideoPlayer::loop);
+    t.Field("playbackSpeed", &VideoPlayer::playbackSpeed);
+    t.Field("useUnscaledTime", &VideoPlayer::useUnscaledTime);
+    t.Field("renderMode", &VideoPlayer::renderMode);
+    t.Field("onEnd", &VideoPlayer::onEnd);
+    t.Method("Play", &VideoPlayer::Play);
+    t.Method("Pause", &VideoPlayer::Pause);
+    t.Method("Stop", &VideoPlayer::Stop);
+});
 
 }  // namespace engine

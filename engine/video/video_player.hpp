@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "engine/animation/sprite_target.hpp"
+#include "engine/assets/asset_ref.hpp"
+#include "engine/reflect/component_name.hpp"
+#include "engine/reflect/event_binding.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/video/video_clip.hpp"
@@ -26,16 +29,19 @@ enum class VideoRenderMode {
     Texture,       // each frame is copied, scaled, into `targetTexture`
 };
 
+// In templates: {"type": "VideoPlayer", "fields": {"clip": "videos/hint_029.json", "loop": true,
+// "onEnd": [{"target": "", "component": "VideoHint", "method": "Hide"}]}}; methods Play, Pause, Stop.
 class VideoPlayer : public Component {
 public:
     using EndListener = std::function<void(VideoPlayer&)>;
     using ErrorListener = std::function<void(VideoPlayer&, const std::string& message)>;
 
-    std::string_view TypeName() const override { return "VideoPlayer"; }
+    ROOMLOCK_COMPONENT_NAME()
 
     const std::shared_ptr<VideoClip>& clip() const { return _clip; }
     // Stops what plays and rewinds.
     void SetClip(std::shared_ptr<VideoClip> clip);
+    void SetClipAsset(AssetRef<VideoClip> clip) { SetClip(clip.shared()); }
     // A manifest or a folder of frames, opened by Play when no clip is set.
     std::string url;
 
@@ -63,7 +69,8 @@ public:
     // Index of the frame on the target, -1 before the first.
     int frame() const { return _shown; }
 
-    // The end of the clip was reached (each pass when looping).
+    // The end of the clip was reached (each pass when looping): `onEnd` is called, then the listeners.
+    EventBinding onEnd;
     int AddEndListener(EndListener listener);
     void RemoveEndListener(int id);
     int AddErrorListener(ErrorListener listener);

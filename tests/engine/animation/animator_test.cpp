@@ -371,7 +371,7 @@ TEST_F(AnimatorTest, EnablingStartsOverUnlessTheStateIsKept) {
     EXPECT_EQ(Shown(), "i0");
 
     animator->keepStateOnDisable = true;
-    animator->Play("Burn", 0.5f);
+    animator->PlayAt("Burn", 0.5f);
     go.SetActive(false);
     go.SetActive(true);
     EXPECT_TRUE(animator->IsInState("Burn"));

@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override { world.GetSystem<SceneRenderer>().SetDevice(nullptr); }
 
-    ParticleSystem& Particles(const std::string& name, Vec3 at, Color color, int order, BlendMode blend) {
+    ParticleSystem& Particles(const std::string& name, Vec3 at, Color color, int order, ParticleBlendMode blend) {
         GameObject& go = world.CreateObject(name);
         go.SetActive(false);
         go.transform().SetPosition(at);
@@ -101,11 +101,11 @@ TEST_F(EffectsRenderTest, ParticlesDrawWhereTheyAreInSortingOrder) {
     // A red soft circle 0.8 units across (solid to a radius of 0.2) over a white card 1.2 units
     // wide; a green one under a small blue square; an additive green one over a blue square.
     Sprite("Card", {-1, 1, 0}, Solid({1, 1, 1, 1}, "white", 120));
-    Particles("Above", {-1, 1, 0}, {1, 0, 0, 1}, 1, BlendMode::Alpha);
+    Particles("Above", {-1, 1, 0}, {1, 0, 0, 1}, 1, ParticleBlendMode::Alpha);
     Sprite("Cover", {1, 1, 0}, Solid({0, 0, 1, 1}, "blue"), 2);
-    Particles("Below", {1, 1, 0}, {0, 1, 0, 1}, 1, BlendMode::Alpha);
+    Particles("Below", {1, 1, 0}, {0, 1, 0, 1}, 1, ParticleBlendMode::Alpha);
     Sprite("Base", {1, -1, 0}, Solid({0, 0, 1, 1}, "blue"));
-    Particles("Glow", {1, -1, 0}, {0, 1, 0, 1}, 1, BlendMode::Additive);
+    Particles("Glow", {1, -1, 0}, {0, 1, 0, 1}, 1, ParticleBlendMode::Additive);
     Frame();
 
     EXPECT_TRUE(Near(At({-1, 1}), {255, 0, 0, 255})) << "the middle of the circle is opaque";
