@@ -1,8 +1,11 @@
 #include "engine/animation/animated_property.hpp"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
+#include "engine/reflect/parsed_value.hpp"
+#include "engine/reflect/type_registry.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/graphic_targets.hpp"
@@ -29,6 +32,16 @@ constexpr std::array<std::pair<std::string_view, PropertyKind>, 13> NAMES{{
     {"active", PropertyKind::Active},
 }};
 
+// The registered number field a component field property names, or null.
+const FieldInfo* NumberField(const AnimatedProperty& property, const ComponentType** type = nullptr) {
+    const ComponentType* t = TypeRegistry::Instance().Find(property.componentType);
+    if (type) *type = t;
+    const FieldInfo* f = t ? t->FindField(property.fieldName) : nullptr;
+    if (!f || !f->type) return nullptr;
+    ValueKind k = f->type->kind;
+    return k == ValueKind::Float || k == ValueKind::Int || k == ValueKind::Bool ? f : nullptr;
+}
+
 float& Channel(Color& c, PropertyKind kind) {
     switch (kind) {
         case PropertyKind::ColorR: return c.r;
@@ -43,15 +56,33 @@ float& Channel(Color& c, PropertyKind kind) {
 std::optional<AnimatedProperty> AnimatedProperty::Parse(std::string_view name) {
     if (name.substr(0, MATERIAL_PREFIX.size()) == MATERIAL_PREFIX) {
         if (name.size() == MATERIAL_PREFIX.size()) return std::nullopt;
-        return AnimatedProperty{PropertyKind::MaterialFloat, std::string(name.substr(MATERIAL_PREFIX.size()))};
+        return AnimatedProperty{PropertyKind::MaterialFloat, std::string(name.substr(MATERIAL_PREFIX.size())), {}, {}};
     }
     for (const auto& [text, kind] : NAMES)
-        if (text == name) return AnimatedProperty{kind, {}};
-    return std::nullopt;
+        if (text == name) return AnimatedProperty{kind, {}, {}, {}};
+    size_t dot = name.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size() || name.find('.', dot + 1) != std::string_view::npos)
+        return std::nullopt;
+    return AnimatedProperty{PropertyKind::ComponentField, {}, std::string(name.substr(0, dot)),
+                            std::string(name.substr(dot + 1))};
+}
+
+std::string AnimatedProperty::Problem() const {
+    if (kind != PropertyKind::ComponentField) return {};
+    const ComponentType* type = nullptr;
+    if (NumberField(*this, &type)) return {};
+    if (!type)
+        return "unknown property '" + Name() + "' (not a transform, colour, active or material property, and no component type '" +
+               componentType + "' is registered)";
+    const FieldInfo* f = type->FindField(fieldName);
+    if (!f) return "component type '" + componentType + "' has no field '" + fieldName + "'";
+    return "field '" + Name() + "' is " + (f->type ? f->type->name : std::string("of no known type")) +
+           ", not a number or bool";
 }
 
 std::string AnimatedProperty::Name() const {
     if (kind == PropertyKind::MaterialFloat) return std::string(MATERIAL_PREFIX) + materialName;
+    if (kind == PropertyKind::ComponentField) return componentType + "." + fieldName;
     for (const auto& [text, k] : NAMES)
         if (k == kind) return std::string(text);
     return {};
@@ -83,6 +114,8 @@ std::optional<float> ReadProperty(const GameObject& object, const AnimatedProper
         case PropertyKind::MaterialFloat:
             if (auto* r = object.GetComponent<Renderer>()) return r->GetFloat(property.materialName, 0);
             return std::nullopt;
+        case PropertyKind::ComponentField:
+            return std::nullopt;  // registered fields are written, not read
     }
     return std::nullopt;
 }
@@ -139,6 +172,21 @@ bool WriteProperty(GameObject& object, const AnimatedProperty& property, float v
                 return true;
             }
             return false;
+        case PropertyKind::ComponentField: {
+            const ComponentType* type = nullptr;
+            const FieldInfo* field = NumberField(property, &type);
+            if (!field || !field->assign) return false;
+            for (const auto& c : object.components()) {
+                if (c->isDestroying() || !type->IsInstance(*c)) continue;
+                ParsedValue v;
+                v.field = field;
+                v.number = value;
+                v.integer = field->type->kind == ValueKind::Bool ? (value >= 0.5f ? 1 : 0) : std::lround(value);
+                field->assign(static_cast<void*>(c.get()), v, ApplyContext{});
+                return true;
+            }
+            return false;
+        }
     }
     return false;
 }

@@ -6,6 +6,9 @@
 //                                     through IHasAlpha)
 //   "active"                          the object's active flag: on at 0.5 and above
 //   "material.<name>"                 a float of the object's renderer ("material._WhitePercentage")
+//   "<Component>.<field>"             a number or bool field of a registered component type
+//                                     ("SelectableSprite.percentage"), set through its registered
+//                                     setter; it cannot be read back, so transitions do not blend it
 #pragma once
 
 #include <optional>
@@ -23,11 +26,14 @@ enum class PropertyKind {
     ColorR, ColorG, ColorB, ColorA,
     Active,
     MaterialFloat,
+    ComponentField,
 };
 
 struct AnimatedProperty {
     PropertyKind kind = PropertyKind::PositionX;
-    std::string materialName;  // for MaterialFloat
+    std::string materialName;   // for MaterialFloat
+    std::string componentType;  // for ComponentField, with fieldName
+    std::string fieldName;
 
     // Nothing for an unknown name.
     static std::optional<AnimatedProperty> Parse(std::string_view name);
@@ -36,7 +42,13 @@ struct AnimatedProperty {
     // Steps rather than values in between (the active flag).
     bool isDiscrete() const { return kind == PropertyKind::Active; }
     bool isAngle() const { return kind == PropertyKind::RotationZ; }
-    bool operator==(const AnimatedProperty& o) const { return kind == o.kind && materialName == o.materialName; }
+    bool operator==(const AnimatedProperty& o) const {
+        return kind == o.kind && materialName == o.materialName && componentType == o.componentType &&
+               fieldName == o.fieldName;
+    }
+    // What is wrong with a component field property (an unregistered type, no such field, a field
+    // that is not a number); empty when it is fine or not a component field.
+    std::string Problem() const;
 };
 
 // Reads the property's current value; nothing when the object has no such property (no colour

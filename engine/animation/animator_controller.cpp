@@ -55,6 +55,9 @@ std::vector<std::string> AnimatorController::Validate() const {
             if (!s.frames.frames[f])
                 problems.push_back(state(i) + ".frames[" + std::to_string(f) + "]: no sprite");
         if (!std::isfinite(s.speed) || s.speed < 0) problems.push_back(state(i) + ".speed: must be 0 or more");
+        for (size_t c = 0; c < s.curves.size(); ++c)
+            if (std::string p = s.curves[c].property.Problem(); !p.empty())
+                problems.push_back(state(i) + ".curves[" + std::to_string(c) + "].property: " + p);
         for (size_t e = 0; e < s.events.size(); ++e) {
             const AnimationEvent& ev = s.events[e];
             std::string at = state(i) + ".events[" + std::to_string(e) + "]";

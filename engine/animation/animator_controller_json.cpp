@@ -51,7 +51,7 @@ void ReadCurve(const JsonReader& c, PropertyCurve& curve) {
         else
             c.FieldError("property", "unknown property '" + *p +
                                          "' (known: localPosition.x/y/z, localEulerAngles.z, localScale.x/y/z, "
-                                         "color.r/g/b/a, active, material.<name>)");
+                                         "color.r/g/b/a, active, material.<name>, <Component>.<field>)");
     }
     KeyInterpolation fallback = ParseInterpolation(c, "interpolation").value_or(KeyInterpolation::Linear);
     std::optional<size_t> count = c.Array("keys", true);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/animator.hpp"
+#include "engine/animation/animator_controller_json.hpp"
 #include "engine/assets/asset_checker.hpp"
 #include "engine/assets/asset_manager.hpp"
 #include "engine/assets/instantiate.hpp"
@@ -37,9 +38,28 @@ public:
     void SetSprite(std::shared_ptr<Sprite> s) override { shown = std::move(s); }
 };
 
+// A component with registered fields an animation may drive (like a whitening amount).
+class AnimGlow : public Component {
+public:
+    ROOMLOCK_COMPONENT_NAME()
+    float percentage = 0;
+    bool lit = false;
+    int step = 0;
+    std::string label;
+    float setterCalls = 0;
+    void SetStrength(float v) { setterCalls += 1, percentage = v * 2; }
+};
+
 }  // namespace
 
 ROOMLOCK_REGISTER_COMPONENT(AnimPicture);
+ROOMLOCK_REGISTER_COMPONENT(AnimGlow, [](auto& t) {
+    t.Field("percentage", &AnimGlow::percentage);
+    t.Field("lit", &AnimGlow::lit);
+    t.Field("step", &AnimGlow::step);
+    t.Field("label", &AnimGlow::label);
+    t.Property("strength", &AnimGlow::SetStrength);
+});
 
 ROOMLOCK_REGISTER_COMPONENT(AnimProbe, [](auto& t) {
     t.Field("onTap", &AnimProbe::onTap);
@@ -151,6 +171,56 @@ TEST_F(AnimatorTemplateTest, ControllerFilesLoadAndTheirProblemsNameFileAndPlace
     EXPECT_TRUE(listed("animations/bad.json: states[0].fps"));
     EXPECT_FALSE(listed("animations/door.json")) << ::testing::PrintToString(checker.problems());
     EXPECT_FALSE(listed("templates/door.json")) << ::testing::PrintToString(checker.problems());
+}
+
+TEST(AnimatorComponentFieldTest, CurvesDriveRegisteredFieldsOfComponents) {
+    std::vector<std::string> errors;
+    auto controller = ParseAnimatorControllerText(R"({"states": [{"name": "Glow", "loop": false, "curves": [
+        {"path": "Lamp", "property": "AnimGlow.percentage", "keys": [[0, 0], [1, 1]]},
+        {"path": "Lamp", "property": "AnimGlow.lit", "keys": [[0, 0], [1, 1]]},
+        {"path": "Lamp", "property": "AnimGlow.step", "keys": [[0, 0], [1, 10]]}]}]})",
+                                                  "glow", {}, errors);
+    ASSERT_TRUE(controller) << ::testing::PrintToString(errors);
+    World world;
+    GameObject& root = world.CreateObject("Root");
+    GameObject& lamp = world.CreateObject("Lamp", &root.transform());
+    AnimGlow& glow = lamp.AddComponent<AnimGlow>();
+    Animator& animator = root.AddComponent<Animator>();
+    animator.SetController(controller);
+    for (int i = 0; i < 15; ++i) world.Step(FRAME);
+    EXPECT_NEAR(glow.percentage, 0.25f, 1e-4f);
+    EXPECT_FALSE(glow.lit);
+    EXPECT_EQ(glow.step, 3) << "2.5 rounds to a whole number";
+    for (int i = 0; i < 45; ++i) world.Step(FRAME);
+    EXPECT_NEAR(glow.percentage, 1.0f, 1e-4f);
+    EXPECT_TRUE(glow.lit);
+    EXPECT_EQ(glow.step, 10);
+
+    // Setters are used like in templates.
+    auto strength = ParseAnimatorControllerText(
+        R"({"states": [{"name": "S", "curves": [{"property": "AnimGlow.strength", "keys": [[0, 0.25]]}]}]})", "s", {},
+        errors);
+    ASSERT_TRUE(strength) << ::testing::PrintToString(errors);
+    AnimGlow& own = root.AddComponent<AnimGlow>();
+    animator.SetController(strength);
+    EXPECT_FLOAT_EQ(own.percentage, 0.5f);
+    EXPECT_GT(own.setterCalls, 0);
+
+    struct Case {
+        const char* property;
+        const char* message;
+    };
+    for (Case c : {Case{"Nothing.percentage", "no component type 'Nothing' is registered"},
+                   Case{"AnimGlow.brightness", "component type 'AnimGlow' has no field 'brightness'"},
+                   Case{"AnimGlow.label", "field 'AnimGlow.label' is string, not a number or bool"}}) {
+        errors.clear();
+        std::string text = std::string(R"({"states": [{"name": "S", "curves": [{"property": ")") + c.property +
+                           R"(", "keys": [[0, 1]]}]}]})";
+        EXPECT_FALSE(ParseAnimatorControllerText(text, "bad", {}, errors));
+        ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        EXPECT_EQ(errors[0].rfind("states[0].curves[0].property: ", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
+    }
 }
 
 }  // namespace
