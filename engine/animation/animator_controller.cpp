@@ -87,6 +87,10 @@ std::vector<std::string> AnimatorController::Validate() const {
         if (t.conditions.empty() && !t.hasExitTime)
             problems.push_back(transition(i) + ": needs conditions or an exit time (it would be taken at once, every frame)");
         if (t.hasExitTime && !(t.exitTime >= 0)) problems.push_back(transition(i) + ".exitTime: must be 0 or more");
+        if (const AnimatorState* from = t.from.empty() ? nullptr : FindState(t.from);
+            from && t.hasExitTime && !from->loop && t.exitTime > 1)
+            problems.push_back(transition(i) + ".exitTime: '" + t.from +
+                               "' does not loop and stops at its end (1): it never reaches " + std::to_string(t.exitTime));
         if (!(t.duration >= 0)) problems.push_back(transition(i) + ".duration: must be 0 or more");
         for (size_t c = 0; c < t.conditions.size(); ++c) {
             const AnimatorCondition& cond = t.conditions[c];

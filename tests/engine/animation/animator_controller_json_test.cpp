@@ -112,6 +112,8 @@ TEST(AnimatorControllerJsonTest, ProblemsNameTheirPlace) {
          "transitions[0].to: no state named 'B'"},
         {R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "exitTime": 1}]})",
          "transitions[0].from: missing (expected a string)"},
+        {R"({"states": [{"name": "A"}, {"name": "B"}], "transitions": [{"from": "A", "to": "B", "exitTime": 2}]})",
+         "transitions[0].exitTime: 'A' does not loop and stops at its end (1)"},
         {R"({"states": [{"name": "A"}, {"name": "B"}], "transitions": [{"from": "A", "to": "B"}]})",
          "transitions[0]: needs conditions or an exit time"},
         {R"({"states": [{"name": "A"}, {"name": "B"}], "transitions": [{"from": "A", "to": "B", "conditions": [{"trigger": "Go"}]}]})",
