@@ -157,9 +157,9 @@ TEST_F(AnimatorTemplateTest, ControllerFilesLoadAndTheirProblemsNameFileAndPlace
     LogCapture log;
     EXPECT_FALSE(manager.Load<AnimatorController>("animations/bad.json"));
     EXPECT_TRUE(log.Contains("animations/bad.json: states[0].fps: frames per second must be above 0"));
-    EXPECT_TRUE(log.Contains("animations/bad.json: states[0].frames[0]: sprite 'sprites/none.png'"));
+    EXPECT_TRUE(log.Contains("animations/bad.json: states[0].frames[0]: sprite 'sprites/none.png': sprites/none.png:"));
     EXPECT_FALSE(manager.Load<AnimatorController>("animations/escape.json"));
-    EXPECT_TRUE(log.Contains("animations/escape.json: states[0].frames[0]: sprite '../outside.png'"));
+    EXPECT_TRUE(log.Contains("animations/escape.json: states[0].frames[0]: sprite '../outside.png': ../outside.png:"));
 
     AssetChecker checker(manager);
     checker.Run();

@@ -41,6 +41,7 @@ const char* HINT_TEMPLATE = R"({
     "sizeOverLifetime": {"enabled": true, "size": {"keys": [{"time": 0, "value": 0.2, "interpolation": "Smooth"}, {"time": 1, "value": 1}]}},
     "colorOverLifetime": {"enabled": true, "color": {"keys": [{"time": 1, "color": "#ffffff00"}, {"time": 0, "color": "#ffffff"}]}},
     "blendMode": "Additive",
+    "sprite": "sprites/ring.png",
     "randomSeed": 7,
     "sortingOrder": 20
   }}]}]
@@ -49,6 +50,7 @@ const char* HINT_TEMPLATE = R"({
 TEST(ParticleTemplateTest, EverySettingComesFromTheTemplate) {
     TempAssets assets;
     assets.Text("templates/tap_hint.json", HINT_TEMPLATE);
+    assets.Png("sprites/ring.png", {1, 1, 0, 1});
     World world;
     world.GetSystem<AssetManager>().SetRoot(assets.root);
     GameObject* hint = Instantiate(world, "templates/tap_hint.json");
@@ -82,6 +84,8 @@ TEST(ParticleTemplateTest, EverySettingComesFromTheTemplate) {
     EXPECT_NEAR(ps->sizeOverLifetime.size.Evaluate(0.5f), 0.6f, 1e-5f) << "smooth from 0.2 to 1";
     EXPECT_NEAR(ps->colorOverLifetime.color.Evaluate(0.25f).a, 0.75f, 1e-5f) << "keys written out of order still read in order";
     EXPECT_EQ(ps->blendMode, ParticleBlendMode::Additive);
+    ASSERT_TRUE(ps->sprite);
+    EXPECT_EQ(ps->sprite->pixelSize(), Vec2(2, 2));
     EXPECT_EQ(ps->randomSeed, 7u);
     EXPECT_EQ(ps->sortingOrder(), 20);
 
