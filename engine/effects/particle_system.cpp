@@ -18,6 +18,8 @@ namespace {
 constexpr float MIN_DURATION = 0.01f;
 // Sums of float frame times land this close to the moments they should reach.
 constexpr double TIME_EPSILON = 1e-9;
+// Repeating bursts come at most this often.
+constexpr double MIN_BURST_INTERVAL = 0.001;
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -157,7 +159,7 @@ void ParticleSystem::EmitSegment(double from, double to, double ageAtFrom) {
     const double duration = Duration();
     for (const ParticleBurst& b : emission.bursts) {
         if (b.count <= 0) continue;
-        const double interval = b.interval > 0 ? b.interval : 0;
+        const double interval = b.interval > 0 ? std::max<double>(b.interval, MIN_BURST_INTERVAL) : 0;
         // With no interval all cycles fall on the same moment.
         const int together = interval > 0 ? 1 : std::max(1, b.cycles);
         double first = 0;
