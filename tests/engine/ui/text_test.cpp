@@ -224,6 +224,8 @@ TEST_F(TextDrawTest, MalformedUtf8IsShownWithReplacementMarksAndLogged) {
     EXPECT_EQ(SanitizeUtf8("\xC0\xAF\xED\xA0\x80", replaced),
               "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_TRUE(replaced) << "overlong forms and surrogates are malformed";
+    EXPECT_EQ(Utf8Excerpt("Привет", 5), "Пр...") << "log lines never cut a letter in two";
+    EXPECT_EQ(Utf8Excerpt("Привет", 12), "Привет");
     auto frame = ui.Frame();
     EXPECT_GT(Lit(*frame).count, 0);
 }
