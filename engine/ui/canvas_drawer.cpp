@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_drawer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/game_object.hpp"
@@ -41,6 +42,60 @@ bool HasActiveMask(const GameObject& go) {
     return false;
 }
 
+// SDL's software renderer draws two triangles that make an axis-aligned rectangle as one copy; when
+// their shared edge runs from the top-right to the bottom-left corner it samples small textures
+// wrongly (a 2 x 2 picture comes out in one colour). Every such pair, taken in the order the
+// renderer pairs them, is rewritten clockwise with the edge from the top-left to the bottom-right.
+void CanonicalizeQuads(const std::vector<RenderVertex>& v, std::vector<int>& indices) {
+    const size_t triangles = indices.size() / 3;
+    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    size_t t = 0;
+    while (t + 1 < triangles) {
+        int* a = &indices[t * 3];
+        int corners[4];
+        int n = 0;
+        for (int k = 0; k < 6 && n <= 4; ++k) {
+            bool seen = false;
+            for (int j = 0; j < n; ++j) seen = seen || corners[j] == a[k];
+            if (!seen) {
+                if (n == 4) {
+                    n = 5;
+                    break;
+                }
+                corners[n++] = a[k];
+            }
+        }
+        bool rect = n == 4;
+        float minX = 0, maxX = 0, minY = 0, maxY = 0;
+        if (rect) {
+            minX = maxX = v[static_cast<size_t>(corners[0])].x;
+            minY = maxY = v[static_cast<size_t>(corners[0])].y;
+            for (int c : corners) {
+                minX = std::min(minX, v[static_cast<size_t>(c)].x), maxX = std::max(maxX, v[static_cast<size_t>(c)].x);
+                minY = std::min(minY, v[static_cast<size_t>(c)].y), maxY = std::max(maxY, v[static_cast<size_t>(c)].y);
+            }
+            rect = !same(minX, maxX) && !same(minY, maxY);
+        }
+        int tl = -1, tr = -1, br = -1, bl = -1;
+        for (int k = 0; rect && k < 4; ++k) {
+            const RenderVertex& p = v[static_cast<size_t>(corners[k])];
+            bool left = same(p.x, minX), right = same(p.x, maxX), top = same(p.y, minY), bottom = same(p.y, maxY);
+            if (left && top) tl = corners[k];
+            else if (right && top) tr = corners[k];
+            else if (right && bottom) br = corners[k];
+            else if (left && bottom) bl = corners[k];
+            else rect = false;
+        }
+        if (!rect || tl < 0 || tr < 0 || br < 0 || bl < 0) {
+            ++t;
+            continue;
+        }
+        const int quad[6] = {tl, tr, br, tl, br, bl};
+        std::copy(quad, quad + 6, a);
+        t += 2;
+    }
+}
+
 }  // namespace
 
 float DeviceScaleOf(const Mat4& m) {
@@ -50,7 +105,7 @@ float DeviceScaleOf(const Mat4& m) {
 }
 
 bool DrawUIMesh(RenderBatcher& batcher, const UIMesh& mesh, const Mat4& m, Color color, bool snap,
-                const ClipRect& bounds, std::vector<RenderVertex>& scratch) {
+                const ClipRect& bounds, UIDrawScratch& scratch) {
     if (mesh.empty() || mesh.vertices.empty()) return false;
     const float a = m.m[0][0], b = m.m[0][1], c = m.m[1][0], d = m.m[1][1], tx = m.m[3][0], ty = m.m[3][1];
     float ox = 0, oy = 0;
@@ -61,11 +116,12 @@ bool DrawUIMesh(RenderBatcher& batcher, const UIMesh& mesh, const Mat4& m, Color
         oy = std::round(y) - y;
     }
     const Color32 c32 = Color32::From({Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a)});
-    scratch.resize(mesh.vertices.size());
+    std::vector<RenderVertex>& vertices = scratch.vertices;
+    vertices.resize(mesh.vertices.size());
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         const UIVertex& v = mesh.vertices[i];
-        RenderVertex& out = scratch[i];
+        RenderVertex& out = vertices[i];
         out.x = a * v.position.x + c * v.position.y + tx + ox;
         out.y = b * v.position.x + d * v.position.y + ty + oy;
         out.color = c32;
@@ -77,8 +133,18 @@ bool DrawUIMesh(RenderBatcher& batcher, const UIMesh& mesh, const Mat4& m, Color
     if (maxX <= static_cast<float>(bounds.x) || maxY <= static_cast<float>(bounds.y) ||
         minX >= static_cast<float>(bounds.x + bounds.width) || minY >= static_cast<float>(bounds.y + bounds.height))
         return false;
-    batcher.Add(mesh.texture, BlendMode::Alpha, scratch.data(), static_cast<int>(scratch.size()), mesh.indices.data(),
-                static_cast<int>(mesh.indices.size()));
+    std::vector<int>& indices = scratch.indices;
+    indices.assign(mesh.indices.begin(), mesh.indices.end());
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const RenderVertex& p = vertices[static_cast<size_t>(indices[i])];
+        const RenderVertex& q = vertices[static_cast<size_t>(indices[i + 1])];
+        const RenderVertex& r = vertices[static_cast<size_t>(indices[i + 2])];
+        // y grows downwards on the device: clockwise on screen is a positive cross product.
+        if ((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x) < 0) std::swap(indices[i + 1], indices[i + 2]);
+    }
+    CanonicalizeQuads(vertices, indices);
+    batcher.Add(mesh.texture, BlendMode::Alpha, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                static_cast<int>(indices.size()));
     return true;
 }
 

@@ -23,9 +23,15 @@ float DeviceScaleOf(const Mat4& localToDevice);
 
 // Sends one mesh to the batcher: positions through `localToDevice`, one colour for every vertex.
 // With `snap` and no rotation the mesh moves by under a pixel so its first vertex lands on a whole
-// pixel. Meshes entirely outside `bounds` (device pixels) are skipped. Returns whether it drew.
+// pixel. Every triangle is sent clockwise on the device (SDL's software renderer samples
+// axis-aligned quads of the other winding wrongly). Meshes entirely outside `bounds` (device
+// pixels) are skipped. Returns whether it drew.
+struct UIDrawScratch {
+    std::vector<RenderVertex> vertices;
+    std::vector<int> indices;
+};
 bool DrawUIMesh(RenderBatcher& batcher, const UIMesh& mesh, const Mat4& localToDevice, Color color, bool snap,
-                const ClipRect& bounds, std::vector<RenderVertex>& scratch);
+                const ClipRect& bounds, UIDrawScratch& scratch);
 
 class CanvasDrawer {
 public:
@@ -46,7 +52,7 @@ private:
     float _canvasScale = 1;
     std::optional<ClipRect> _clip;
     UIMesh _mesh;
-    std::vector<RenderVertex> _scratch;
+    UIDrawScratch _scratch;
     int _drawn = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/render/render_device.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/graphic_targets.hpp"
+#include "engine/ui/canvas_drawer.hpp"
 #include "engine/ui/font.hpp"
 #include "engine/ui/text_anchor.hpp"
 #include "engine/ui/text_generator.hpp"
@@ -49,7 +50,7 @@ private:
     std::string _text;
     Color _color{1, 1, 1, 1};
     TextGenerator _generator;
-    std::vector<RenderVertex> _scratch;
+    UIDrawScratch _scratch;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/raw_image.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "ui_render_support.hpp"
 
@@ -43,6 +44,72 @@ TEST(CanvasDrawTest, ChildrenDrawOverParentsAndLaterSiblingsOverEarlierOnes) {
     frame = ui.Frame();
     EXPECT_TRUE(PixelNear(*frame, 90, 80, RED));
     EXPECT_TRUE(PixelNear(*frame, 90, 20, GREEN));
+}
+
+TEST(CanvasDrawTest, TexturedImagesShowTheirPictureTheRightWayUpWhateverTheWinding) {
+    // A picture in quarters: red top-left, green top-right, blue bottom-left, yellow bottom-right.
+    const Color32 YELLOW{255, 255, 0, 255};
+    auto texture = std::make_shared<Texture>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) texture->SetPixel32(x, y, y >= 32 ? (x < 32 ? RED : GREEN) : (x < 32 ? BLUE : YELLOW));
+    ui_test::RenderedCanvas ui;
+    Image& image = ui.BoxWith<Image>("picture", 0, 0, 100, 100);
+    image.SetSprite(Sprite::FromTexture(texture));
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        Color32 topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"simple", [] {}, RED, GREEN, BLUE, YELLOW},
+        {"mirrored by a negative scale",
+         [&] {
+             image.rectTransform()->SetPivot({0.5f, 0.5f});
+             image.rectTransform()->SetAnchoredPosition({50, 50});
+             image.transform().SetLocalScale({-1, 1, 1});
+         },
+         GREEN, RED, YELLOW, BLUE},
+        {"three quarters counter-clockwise from twelve",
+         [&] {
+             image.transform().SetLocalScale({1, 1, 1});
+             image.type = Image::Type::Filled;
+             image.fillMethod = Image::FillMethod::Radial360;
+             image.fillOrigin = static_cast<int>(Image::Origin360::Top);
+             image.fillClockwise = false;
+             image.fillAmount = 0.75f;
+         },
+         RED, BLACK, BLUE, YELLOW},
+        {"three quarters clockwise from twelve",
+         [&] { image.fillClockwise = true; },
+         BLACK, GREEN, BLUE, YELLOW},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set();
+        auto frame = ui.Frame();
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(PixelNear(*frame, 25, 75, c.topLeft));
+        EXPECT_TRUE(PixelNear(*frame, 75, 75, c.topRight));
+        EXPECT_TRUE(PixelNear(*frame, 25, 25, c.bottomLeft));
+        EXPECT_TRUE(PixelNear(*frame, 75, 25, c.bottomRight));
+    }
+
+    // The same with a 2 x 2 texture sampled by nearest texel, which the software renderer gets
+    // wrong for some triangle orders.
+    auto tiny = std::make_shared<Texture>(2, 2);
+    tiny->filterMode = FilterMode::Point;
+    tiny->SetPixel32(0, 1, RED);
+    tiny->SetPixel32(1, 1, GREEN);
+    tiny->SetPixel32(0, 0, BLUE);
+    tiny->SetPixel32(1, 0, YELLOW);
+    image.SetEnabled(false);
+    RawImage& raw = ui.BoxWith<RawImage>("tiny", 0, 0, 100, 100);
+    raw.SetTexture(tiny);
+    auto frame = ui.Frame();
+    EXPECT_TRUE(PixelNear(*frame, 25, 75, RED));
+    EXPECT_TRUE(PixelNear(*frame, 75, 75, GREEN));
+    EXPECT_TRUE(PixelNear(*frame, 25, 25, BLUE));
+    EXPECT_TRUE(PixelNear(*frame, 75, 25, YELLOW));
 }
 
 TEST(CanvasDrawTest, CanvasesDrawBySortingOrderWhateverTheOrderTheyCameIn) {
