@@ -1,41 +1,38 @@
 #include "game/hidden_objects/hog_cross.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/reflect/registration.hpp"
-#include "engine/scene/world.hpp"
-#include "engine/tween/tweens.hpp"
+#include "engine/scene/transform.hpp"
 
 namespace Game::HOG {
 
-engine::SpriteRenderer* HogCross::Renderer() {
+void HogCross::Awake() {
     if (!renderer2d) renderer2d = GetComponent<engine::SpriteRenderer>();
-    return renderer2d.Get();
+    if (!animator) animator = GetComponent<engine::Animator>();
+    if (!animator)
+        engine::Log::Error("HogCross '" + transform().GetPath() + "' has no animator: its marker never hides");
 }
 
 void HogCross::OnEnable() { OnAnimationCompleted(); }
 
 void HogCross::Activate(engine::Vec3 position) {
-    _animation.Stop();
-    if (engine::SpriteRenderer* renderer = Renderer()) {
-        renderer->SetColor(renderer->color().WithAlpha(1.0f));
-        renderer->SetEnabled(true);
-    }
+    if (engine::SpriteRenderer* renderer = renderer2d.Get()) renderer->SetEnabled(true);
+    if (engine::Animator* cross = animator.Get()) cross->SetTrigger(CROSS_TRIGGER);
     transform().SetPosition(position);
-    _animation = world().GetSystem<engine::TweenManager>().CreateSequence(&gameObject());
-    _animation.ThenWait(animationTime).ThenCall([this] { OnAnimationCompleted(); });
 }
 
 void HogCross::OnAnimationCompleted() {
-    if (engine::SpriteRenderer* renderer = Renderer()) renderer->SetEnabled(false);
+    if (engine::SpriteRenderer* renderer = renderer2d.Get()) renderer->SetEnabled(false);
 }
 
 bool HogCross::shown() const {
-    engine::SpriteRenderer* renderer = renderer2d ? renderer2d.Get() : GetComponent<engine::SpriteRenderer>();
+    engine::SpriteRenderer* renderer = renderer2d.Get();
     return renderer && renderer->enabled();
 }
 
 ROOMLOCK_REGISTER_COMPONENT(HogCross, [](auto& t) {
+    t.Field("animator", &HogCross::animator);
     t.Field("renderer2d", &HogCross::renderer2d);
-    t.Field("animationTime", &HogCross::animationTime);
     t.Method("OnAnimationCompleted", &HogCross::OnAnimationCompleted);
 });
 

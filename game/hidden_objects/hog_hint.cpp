@@ -8,6 +8,7 @@
 namespace Game::HOG {
 
 void HogHint::Start() {
+    CacheBehaviour::Start();
     // A hint asked for in the frame the effect was made is already showing: keep it.
     if (!_shown) gameObject().SetActive(false);
 }
@@ -32,6 +33,6 @@ void HogHint::Show(engine::Vec3 position) {
                 .WhenFinished([this] { gameObject().SetActive(false); });
 }
 
-ROOMLOCK_REGISTER_COMPONENT(HogHint);
+ROOMLOCK_REGISTER_COMPONENT(HogHint, [](auto& t) { t.Base(engine::TypeTag<CacheBehaviour>{}); });
 
 }  // namespace Game::HOG

@@ -6,11 +6,11 @@
 #include "engine/reflect/component_name.hpp"
 #include "engine/tween/sequence_handle.hpp"
 #include "engine/tween/tween_handle.hpp"
-#include "game/hidden_objects/hog_cached_component.hpp"
+#include "game/core/cache_behaviour.hpp"
 
 namespace Game::HOG {
 
-class HogHint : public HOGCachedComponent {
+class HogHint : public CacheBehaviour {
 public:
     ROOMLOCK_COMPONENT_NAME()
 

@@ -31,16 +31,8 @@ std::string NameOf(HOGManager::LocationType type) {
 }
 }  // namespace
 
-HOGManager* HOGManager::Instance() {
-    if (HOGManager* live = _instance.Get()) return live;
-    engine::World* world = engine::World::Active();
-    HOGManager* found = world ? world->FindObjectOfType<HOGManager>(true) : nullptr;
-    _instance = found;
-    return found;
-}
-
 void HOGManager::Awake() {
-    if (!_instance) _instance = this;
+    RegisterInstance(this);
     CheckScoresTable();
     const engine::Preferences& store = preferenceStore();
     for (auto& location : locations) location.Load(store);
@@ -149,7 +141,7 @@ engine::Routine HOGManager::LoadRoutine(std::string path, LocationType type) {
     {
         auto& assets = world().GetSystem<engine::AssetManager>();
         auto request = co_await assets.LoadAsync<engine::Template>(path);
-        std::shared_ptr<engine::Template> source = request->asset();
+        std::shared_ptr<const engine::Template> source = request->asset();
         if (!source) {
             engine::Log::Error("HOGManager: the location " + NameOf(type) + " ('" + path + "') did not load");
         } else {

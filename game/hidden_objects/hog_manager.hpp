@@ -31,6 +31,7 @@
 #include "engine/routine/routine_handle.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
+#include "game/core/manager_singleton.hpp"
 #include "game/hidden_objects/hog_events.hpp"
 #include "game/hidden_objects/hog_location_data.hpp"
 
@@ -44,7 +45,7 @@ class HOGController;
 
 namespace Game::Managers {
 
-class HOGManager : public engine::Component {
+class HOGManager : public engine::Component, public ManagerSingleton<HOGManager> {
 public:
     ROOMLOCK_COMPONENT_NAME()
 
@@ -60,8 +61,6 @@ public:
     std::vector<int> scoresTable = std::vector<int>(TOTAL_STARS);
     std::vector<HOG::HOGLocationData> locations;
     engine::AssetRef<engine::Template> crossPrefab;  // the miss marker every search instantiates
-
-    static HOGManager* Instance();
 
     // Loads the location behind the gates. Nothing happens for a type without a record, for a
     // location the chain keeps closed, or while another location is loading (each logged).
@@ -120,7 +119,6 @@ private:
     engine::Preferences& preferenceStore() const;
     void CheckScoresTable() const;
 
-    static inline engine::Weak<HOGManager> _instance;
     engine::Weak<HOG::HOGController> _currentLocationController;
     std::optional<LocationType> _currentLocationType;
     engine::RoutineHandle _loadRoutine;

@@ -12,7 +12,7 @@
 
 namespace Game::HOG {
 
-std::shared_ptr<engine::Sprite> HOGObject::GetSprite() const {
+std::shared_ptr<engine::Sprite> HOGObject::GetSprite() {
     engine::SpriteRenderer* renderer = spriteRenderer();
     return renderer ? renderer->sprite() : nullptr;
 }
@@ -23,16 +23,16 @@ std::string HOGObject::DisplayName() const {
 }
 
 void HOGObject::Activate() {
-    if (engine::Collider2D* collider = collider2d()) collider->SetEnabled(true);
+    if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(true);
     else engine::Log::Error("HOGObject '" + transform().GetPath() + "' has no 2D collider and can't be tapped");
 }
 
 void HOGObject::Deactivate() {
-    if (engine::Collider2D* collider = collider2d()) collider->SetEnabled(false);
+    if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(false);
 }
 
 bool HOGObject::tappable() const {
-    engine::Collider2D* collider = collider2d();
+    engine::Collider2D* collider = _collider2D.Get();
     return collider && collider->enabled();
 }
 
@@ -78,6 +78,7 @@ ROOMLOCK_REGISTER_ENUM(HOGObject::Difficulty, [](auto& e) {
 });
 
 ROOMLOCK_REGISTER_COMPONENT(HOGObject, [](auto& t) {
+    t.Base(engine::TypeTag<CacheBehaviour>{});
     t.Field("translationKey", &HOGObject::translationKey);
     t.Field("difficulty", &HOGObject::difficulty);
 });

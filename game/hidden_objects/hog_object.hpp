@@ -12,13 +12,13 @@
 #include "engine/render/sprite.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/tween/tween_handle.hpp"
-#include "game/hidden_objects/hog_cached_component.hpp"
+#include "game/core/cache_behaviour.hpp"
 
 namespace Game::HOG {
 
 class HOGController;
 
-class HOGObject : public HOGCachedComponent, public engine::IPointerDownHandler {
+class HOGObject : public CacheBehaviour, public engine::IPointerDownHandler {
 public:
     ROOMLOCK_COMPONENT_NAME()
 
@@ -41,11 +41,11 @@ public:
     HOGController* controller() const { return _controller.Get(); }
 
     // The picture the object list shows; none without a sprite renderer.
-    std::shared_ptr<engine::Sprite> GetSprite() const;
+    std::shared_ptr<engine::Sprite> GetSprite();
     // The object's name in the player's language.
     std::string DisplayName() const;
 
-    // Tappable or not: enables or disables the 2D collider.
+    // Tappable or not: enables or disables the 2D collider (the one on the object when it was created).
     void Activate();
     void Deactivate();
     bool tappable() const;

@@ -1,10 +1,7 @@
-// A world for playing hidden-object locations: a main camera, the event bus, a sound manager on
-// the null device that knows the search's sounds, a HOGManager configured like its template, the
+// A world for playing hidden-object locations: a main camera, the event bus, a sound manager that
+// knows the search's sounds, a HOGManager configured like its template, the
 // test location templates of tests/data/hog, and links that record what the mode asks of the
 // screens, the gates and the level flow.
-//
-// The location template uses two test stand-ins, HogTestBox (a box collider) and HogTestSprite (a
-// sprite renderer), registered in hog_location_play_test.cpp.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,13 +16,10 @@
 #include <vector>
 
 #include "engine/assets/asset_manager.hpp"
-#include "engine/audio/audio_system.hpp"
 #include "engine/audio/audio_test_support.hpp"
 #include "engine/input/input_system.hpp"
-#include "engine/physics2d/box_collider_2d.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/world.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/core/events_manager.hpp"
@@ -44,9 +38,6 @@ using LocationType = HOGLocationData::LocationType;
 
 constexpr float FRAME = 1.0f / 60.0f;
 inline const std::vector<int> SCORES_TABLE = {300, 500, 800, 1200, 2000};
-
-struct HogTestBox : engine::BoxCollider2D {};
-struct HogTestSprite : engine::SpriteRenderer {};
 
 // Every request, one line each ("Link Banana", "ShowMessage Get ready! 2.1"). With `holdGates`
 // the gate callbacks wait until the test runs them.
@@ -104,9 +95,6 @@ protected:
         cam.AddComponent<engine::Camera>();
         world.CreateObject("EventsManager").AddComponent<Game::Managers::EventsManager>();
 
-        engine::AudioSettings settings;
-        settings.backend = engine::AudioBackend::Null;
-        world.GetSystem<engine::AudioSystem>().Configure(settings);
         world.BeginConstruction();
         engine::GameObject& audioObject = world.CreateObject("AudioManager");
         audio = &audioObject.AddComponent<Game::Managers::AudioManager>();

@@ -11,16 +11,12 @@
 #include "engine/core/log.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "engine/prefs/prefs_test_support.hpp"
-#include "engine/reflect/registration.hpp"
 #include "game/hidden_objects/hog_background.hpp"
 #include "game/hidden_objects/hog_cross.hpp"
 #include "game/hidden_objects/hog_hint.hpp"
 #include "hog_fixture.hpp"
 
 namespace hog_test {
-ROOMLOCK_REGISTER_COMPONENT(HogTestBox, [](auto& t) { t.Field("size", &HogTestBox::size); });
-ROOMLOCK_REGISTER_COMPONENT(HogTestSprite);
-
 namespace {
 
 using Game::HOG::HogCross;
@@ -177,6 +173,7 @@ TEST_F(HogPlayTest, TapsFindListedObjectsAndMissEverywhereElse) {
     EXPECT_NEAR(marker->transform().position().y, firstAt.y, 0.02f);
     EXPECT_EQ(marker->transform().position().z, HOGController::MARKER_Z);
     Seconds(HOGObject::PICK_TIME / 2);
+    EXPECT_TRUE(marker->shown()) << "shown while its animation plays";
     EXPECT_EQ(links->Count("Link "), 3);
     EXPECT_EQ(controller.searchableObjects().size(), 3u);
     Seconds(HOGObject::PICK_TIME / 2);
