@@ -2,10 +2,11 @@
 // the object list on the hidden-object screen, and the level flow. Everything goes through
 // IHOGLinks, which the world's HOGLinks system holds.
 //
-// The default links (hog_links.cpp) are the game's own; until the screens, the gates and the level
-// flow are in, they stand in the way a headless run needs: the gates close and open at once, the
-// "get ready" message continues the search at once, and the rest does nothing. Tests replace them
-// with a recorder.
+// The default links (hog_links.cpp) are the game's own: screens, dialogs and gates through
+// UIManager. Where a part is not in yet they stand in the way a headless run needs: gates that do
+// not exist close and open at once, the "get ready" message continues the search once the gates
+// have opened, the object list and the level completion do nothing. Tests replace them with a
+// recorder.
 #pragma once
 
 #include <functional>

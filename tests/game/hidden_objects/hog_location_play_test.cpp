@@ -111,6 +111,16 @@ TEST_F(HogPlayTest, WithTheGamesOwnLinksTheSearchStartsAtOnce) {
     EXPECT_FALSE(controller.paused());
     Tap(*controller.searchableObjects().front());
     EXPECT_EQ(controller.score(), 100);
+
+    // Behind gates that are still closed, the message waits for them to open.
+    manager->Lock();
+    controller.Pause();
+    Game::HOG::HOGLinks::Of(world).ShowMessage("Get ready!", HOGManager::MESSAGE_TIME);
+    Frames(30);
+    EXPECT_TRUE(controller.paused());
+    manager->Unlock();
+    Frames(1);
+    EXPECT_FALSE(controller.paused());
 }
 
 TEST_F(HogPlayTest, ALocationThatCannotBePlayedLeavesTheScreenAsItWas) {
