@@ -5,6 +5,9 @@
 // sorting layer and order like them.
 //
 // A canvas below another canvas is part of the outer one: only root canvases fit the screen and draw.
+// Set renderMode before the canvas is first enabled (templates do): an overlay canvas fits its
+// transform to the screen when enabled, and switching to world space later keeps that placement.
+// Overlay canvases are registered with the scene renderer like world ones but draw nothing there.
 #pragma once
 
 #include <cstdint>

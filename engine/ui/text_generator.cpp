@@ -142,6 +142,13 @@ std::string SanitizeUtf8(std::string_view text, bool& replaced) {
     return out;
 }
 
+std::string Utf8Excerpt(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
+    size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end)) + "...";
+}
+
 TextLayout TextGenerator::Layout(std::string_view text, const TextSettings& s) {
     if (!s.bestFit) return LayoutAtSize(text, s, std::max(1, s.fontSize));
     int lo = std::max(1, std::min(s.minSize, s.maxSize)), hi = std::max(1, std::max(s.minSize, s.maxSize));
@@ -174,7 +181,7 @@ bool TextGenerator::Populate(std::string_view text, const TextSettings& settings
     if (!settings.font) {
         _layout = TextLayout{};
         _error = "no font to draw text with";
-        Log::Error("Cannot draw the text \"" + _text.substr(0, 40) + "\": " + _error);
+        Log::Error("Cannot draw the text \"" + Utf8Excerpt(_text) + "\": " + _error);
         return true;
     }
     _layout = Layout(_text, settings);
@@ -183,7 +190,7 @@ bool TextGenerator::Populate(std::string_view text, const TextSettings& settings
     const int limit = std::max(1, settings.maxTextureSize);
     const int w = std::min(_layout.width, limit), h = std::min(_layout.height, limit);
     if (w < _layout.width || h < _layout.height)
-        Log::Warning("The text \"" + _text.substr(0, 40) + "\" needs " + std::to_string(_layout.width) + "x" +
+        Log::Warning("The text \"" + Utf8Excerpt(_text) + "\" needs " + std::to_string(_layout.width) + "x" +
                      std::to_string(_layout.height) + " pixels; cut to " + std::to_string(w) + "x" + std::to_string(h));
     auto texture = std::make_shared<Texture>(w, h);
     texture->Fill({1, 1, 1, 0});  // white everywhere, so filtering at glyph edges keeps the colour
@@ -197,7 +204,7 @@ bool TextGenerator::Populate(std::string_view text, const TextSettings& settings
         std::shared_ptr<Texture> raster = settings.font->RenderLine(line, _layout.pixelSize, error);
         if (!raster) {
             _error = error;
-            Log::Error("Cannot draw the text \"" + _text.substr(0, 40) + "\": " + error);
+            Log::Error("Cannot draw the text \"" + Utf8Excerpt(_text) + "\": " + error);
             return true;
         }
         const int x0 = std::max(0, static_cast<int>(std::lround(static_cast<float>(w - raster->width()) * fx)));

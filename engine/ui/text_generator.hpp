@@ -49,6 +49,9 @@ struct TextLayout {
 
 // Replaces every malformed UTF-8 sequence with U+FFFD; `replaced` tells whether any was found.
 std::string SanitizeUtf8(std::string_view text, bool& replaced);
+// The start of valid UTF-8 text, at most `maxBytes` long and never cut inside a character, with
+// "..." when something was left out (for log lines).
+std::string Utf8Excerpt(std::string_view text, size_t maxBytes = 40);
 
 class TextGenerator {
 public:

@@ -16,7 +16,7 @@ void TextRenderer::SetText(std::string text) {
     bool replaced = false;
     std::string clean = SanitizeUtf8(text, replaced);
     if (replaced)
-        Log::Warning("A world text is not valid UTF-8 (bad bytes show as U+FFFD): \"" + clean.substr(0, 40) + "\"");
+        Log::Warning("A world text is not valid UTF-8 (bad bytes show as U+FFFD): \"" + Utf8Excerpt(clean) + "\"");
     _text = std::move(clean);
 }
 

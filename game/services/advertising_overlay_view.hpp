@@ -1,6 +1,6 @@
 // What a local full-screen advertisement looks like: a full-screen interface overlay with a
 // countdown and a close button. The local ad components drive it; the overlay only draws and
-// reports the close button.
+// reports the close button. LocalAdOverlay is the desktop's.
 //
 // An ad uses the view set in its template, else the first one in the scene. Without any, the local
 // advertisements still run their countdown and write what they show to the log, which is all a

@@ -19,6 +19,11 @@ using namespace engine;
 
 namespace {
 
+// A graphic that draws nothing and only catches the pointer (a curtain over the screen).
+struct Curtain : Graphic {
+    void PopulateMesh(UIMesh& mesh, const UIMeshContext&) override { mesh.Clear(); }
+};
+
 class GraphicRaycasterTest : public ::testing::Test {
 protected:
     std::vector<std::string> Hits(Vec2 p) {
@@ -68,8 +73,12 @@ TEST_F(GraphicRaycasterTest, WhatTakesNoHits) {
         EXPECT_EQ(Top({100, 100}), "back");
         c.undo();
     }
-    // Transparent graphics still catch the pointer (a curtain that draws nothing blocks taps).
+    // Transparent graphics still catch the pointer, and so do graphics that draw nothing.
     front.SetColor({1, 1, 1, 0});
+    EXPECT_EQ(Top({100, 100}), "front");
+    Curtain& curtain = ui.BoxWith<Curtain>("curtain", 0, 0, 400, 300);
+    EXPECT_EQ(Top({100, 100}), "curtain");
+    curtain.SetEnabled(false);
     EXPECT_EQ(Top({100, 100}), "front");
     // A group blocks for everything below it, unless a lower group ignores its parents.
     GameObject& panel = CreateUIObject(ui.world, "panel", ui.root);

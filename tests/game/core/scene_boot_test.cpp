@@ -45,7 +45,8 @@ TEST(SceneBootTest, TheGameSceneComposesItsManagersInStartUpOrder) {
     engine::GameObject* managers = world.Find("Managers");
     ASSERT_NE(managers, nullptr);
     EXPECT_EQ(ChildNames(*managers),
-              (std::vector<std::string>{"EventsManager", "CoroutinesExecutor", "LanguageManager", "GameManager"}));
+              (std::vector<std::string>{"EventsManager", "CoroutinesExecutor", "LanguageManager", "GameManager",
+                                        "AudioManager", "AnalyticsController", "AdsManager"}));
     ASSERT_NE(EventsManager::Instance(), nullptr);
     EXPECT_EQ(&EventsManager::Instance()->gameObject(), &managers->transform().GetChild(0)->gameObject());
     ASSERT_NE(GameManager::Instance(), nullptr);

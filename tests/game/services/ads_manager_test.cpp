@@ -9,12 +9,19 @@
 
 #include "engine/assets/instantiate.hpp"
 #include "engine/core/log.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/scene/screen.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_space.hpp"
 #include "engine/prefs/prefs_test_support.hpp"
 #include "engine/scene/world.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/ads_no_ads_dialog.hpp"
 #include "game/services/advertising_local_banner_ad.hpp"
 #include "game/services/advertising_local_interstitial_ad.hpp"
+#include "game/services/advertising_local_overlay.hpp"
 #include "game/services/advertising_local_rewarded_ad.hpp"
 #include "game/services/advertising_mediation.hpp"
 #include "game/services/analytics_backend.hpp"
@@ -25,6 +32,7 @@ using Game::Managers::AdsManager;
 using Game::Services::AdImpression;
 using Game::Services::AdPriceAccuracy;
 using Game::Services::LocalBannerAd;
+using Game::Services::LocalAdOverlay;
 using Game::Services::LocalInterstitialAd;
 using Game::Services::LocalRewardedAd;
 using services_test::RecordingAnalyticsSdk;
@@ -44,6 +52,7 @@ protected:
         worldHolder.reset();
         worldHolder = std::make_unique<engine::World>();
         engine::World& world = *worldHolder;
+        world.GetSystem<engine::Screen>().SetSize(540, 960);
         auto sdk = std::make_unique<RecordingAnalyticsSdk>();
         analytics = sdk.get();
         world.GetSystem<Game::Services::AnalyticsBackend>().Install(std::move(sdk), "user-1");
@@ -57,6 +66,8 @@ protected:
         interstitial = dynamic_cast<LocalInterstitialAd*>(ads->m_InterstitialAdObject.Get());
         banner = dynamic_cast<LocalBannerAd*>(ads->m_BannerAdObject.Get());
         ASSERT_TRUE(rewarded && interstitial && banner);
+        localOverlay = dynamic_cast<LocalAdOverlay*>(rewarded->overlay.Get());
+        ASSERT_NE(localOverlay, nullptr);
         overlay = &world.CreateObject("Overlay").AddComponent<RecordingOverlay>();
         rewarded->overlay = overlay;
         interstitial->overlay = overlay;
@@ -83,6 +94,7 @@ protected:
     LocalInterstitialAd* interstitial = nullptr;
     LocalBannerAd* banner = nullptr;
     RecordingOverlay* overlay = nullptr;
+    LocalAdOverlay* localOverlay = nullptr;  // the template's own
     int noAdsDialogs = 0;
 };
 
@@ -157,6 +169,41 @@ TEST_F(AdsTest, RewardedVideoGrantsOnlyWhenWatchedToTheEnd) {
     // The template's reward wiring is the only way to a grant: a stray call has nothing to complete.
     ads->RewardedOnComplete();
     EXPECT_EQ(second, std::vector<bool>{true});
+}
+
+TEST_F(AdsTest, TheDesktopOverlayCountsDownAndItsCloseButtonEndsTheVideoEarly) {
+    rewarded->overlay = localOverlay;
+    rewarded->duration = 3;
+    Consent();
+    int granted = 0;
+    ads->ShowRewardedVideo([&](bool) { ++granted; });
+    ASSERT_TRUE(localOverlay->isUp());
+    EXPECT_EQ(localOverlay->titleText()->text(), "Rewarded video");
+    EXPECT_EQ(localOverlay->countdownText()->text(), "3");
+    Frames(1.05f);
+    EXPECT_EQ(localOverlay->countdownText()->text(), "2");
+
+    auto tap = [&](engine::Vec2 p) {
+        auto& input = world().GetSystem<engine::InputSystem>();
+        input.InjectPointerDown(p);
+        input.InjectPointerUp(p);
+        world().Step(FRAME);
+    };
+    tap({270, 480});  // the backdrop: nothing happens
+    EXPECT_TRUE(localOverlay->isUp());
+    engine::Vec2 close;
+    auto* closeRect = dynamic_cast<engine::RectTransform*>(&localOverlay->closeButton()->transform());
+    ASSERT_TRUE(closeRect && engine::ScreenCenterOf(*closeRect, close));
+    tap(close);
+    EXPECT_FALSE(localOverlay->isUp());
+    EXPECT_FALSE(rewarded->showing());
+    Frames(3);
+    EXPECT_EQ(granted, 0);
+
+    ads->ShowRewardedVideo([&](bool) { ++granted; });
+    Frames(3.1f);
+    EXPECT_FALSE(localOverlay->isUp());
+    EXPECT_EQ(granted, 1);
 }
 
 TEST_F(AdsTest, AVideoWithoutCompletionDropsTheOneLeftPending) {
