@@ -1,6 +1,4 @@
 // Registrations of the engine's own components that live in layers below this one.
-#include "engine/physics2d/box_collider_2d.hpp"
-#include "engine/physics2d/collider_2d.hpp"
 #include "engine/reflect/registration.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/transform.hpp"
@@ -17,16 +15,6 @@ ROOMLOCK_REGISTER_COMPONENT(Camera, [](auto& t) {
     t.Field("depth", &Camera::depth);
     t.Field("cullingMask", &Camera::cullingMask);
     t.Property("aspect", &Camera::SetAspect);
-});
-
-// The tap areas of rooms and corridors.
-ROOMLOCK_REGISTER_COMPONENT(Collider2D, [](auto& t) {
-    t.Field("isTrigger", &Collider2D::isTrigger);
-    t.Field("offset", &Collider2D::offset);
-});
-ROOMLOCK_REGISTER_COMPONENT(BoxCollider2D, [](auto& t) {
-    t.Base(TypeTag<Collider2D>{});
-    t.Field("size", &BoxCollider2D::size);
 });
 
 }  // namespace engine

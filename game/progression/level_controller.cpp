@@ -27,6 +27,7 @@ ROOMLOCK_REGISTER_RECORD(LevelController::PortalTransformData, [](auto& r) {
 });
 
 ROOMLOCK_REGISTER_COMPONENT(LevelController, [](auto& t) {
+    t.Field("sounds", &LevelController::sounds);
     t.Field("doorLeft", &LevelController::doorLeft);
     t.Field("doorRight", &LevelController::doorRight);
     t.Field("type", &LevelController::type);

@@ -67,8 +67,7 @@ public:
 
     static const char* LevelTypeName(LevelType type);
 
-    // Configured in the room's template. `sounds` is set by code for now: sound records are not
-    // template values yet.
+    // Configured in the room's template.
     std::vector<Data::AudioRecordData> sounds;
     engine::Weak<engine::Transform> doorLeft;
     engine::Weak<engine::Transform> doorRight;

@@ -296,7 +296,7 @@ TEST_F(LevelFlowTest, LeavingToTheMenuClosesTheRoomAndReleasesItsSounds) {
     TapLock();  // the lock plays "OpenDoors": the room's own, the first of that name
     bool roomClipPlayed = false;
     for (const auto& controller : audio.soundControllers())
-        if (controller->data() && controller->data()->clip == roomDoors) roomClipPlayed = true;
+        if (controller->data() && controller->data()->clip.shared() == roomDoors) roomClipPlayed = true;
     EXPECT_TRUE(roomClipPlayed);
     RunFor(LevelController::DOOR_OPEN_DELAY + LevelController::DOOR_OPEN_TIME + 0.1f);
 
