@@ -1,12 +1,8 @@
 // What the level flow asks of the interface while it swaps rooms: the gates that cover the screen,
 // the screen and dialog shown, and the inventory bar. GameManager talks to the interface only
-// through this, so the flow runs (and is tested) whether or not the interface is built.
+// through this, so the flow can be driven (and tested) with or without the interface built.
 //
-// The interface installs its implementation on the world's LevelFlowUI system:
-//
-//     world.GetSystem<LevelFlowUI>().Install(std::make_unique<MyLevelFlowUI>());
-//
-// The calls it maps to:
+// By default the calls go to the game's interface:
 //
 //   CloseGates(onClosed)   UIGates::Close(onClosed)
 //   UnlockGates()          UIGates::Unlock(none)
@@ -18,8 +14,11 @@
 //   ShowLastLevelDialog()  UIManager::ShowDialog(LastLevel, Black, 0.8, none, 0.3, none)
 //   ShowRateDialog()       UIManager::ShowDialog(Rate, Black, 0.8, none, 0.3, none)
 //
-// With nothing installed, a stand-in without a picture is used: the gates count as closed at once
-// (onClosed runs before CloseGates returns), and the other calls do nothing.
+// In a world without UIManager (or without its gates) nothing is shown and the gates count as
+// closed at once: onClosed runs before CloseGates returns. Another implementation can be installed
+// on the world's LevelFlowUI system (tests do):
+//
+//     world.GetSystem<LevelFlowUI>().Install(std::make_unique<MyLevelFlowUI>());
 #pragma once
 
 #include <functional>
@@ -52,14 +51,14 @@ public:
     explicit LevelFlowUI(engine::World& world);
     ~LevelFlowUI() override;
 
-    // Null puts the stand-in back.
+    // Null goes back to the game's interface.
     void Install(std::unique_ptr<ILevelFlowUI> ui);
     ILevelFlowUI& ui();
     bool installed() const { return static_cast<bool>(_installed); }
 
 private:
     std::unique_ptr<ILevelFlowUI> _installed;
-    std::unique_ptr<ILevelFlowUI> _standIn;
+    std::unique_ptr<ILevelFlowUI> _interface;
 };
 
 }  // namespace Game::Managers

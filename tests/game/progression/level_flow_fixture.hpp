@@ -49,7 +49,7 @@ constexpr const char* EGYPT_ROOM = "levels/egypt_room.json";
 constexpr const char* MAYA_ROOM = "levels/maya_room.json";
 constexpr const char* BARE_ROOM = "levels/bare_room.json";
 
-// The analytics SDK as a list of event names. Ready at once (the controller still waits a frame).
+// The analytics SDK as lists of event names. Ready at once (the controller still waits a frame).
 class EventListSdk final : public Game::Services::AnalyticsSdk {
 public:
     void CheckAndFixDependenciesAsync(DependencyAnswer answer) override {
@@ -59,10 +59,12 @@ public:
     void SetUserId(std::string) override {}
     void SetSessionTimeoutDuration(std::chrono::milliseconds) override {}
     void LogEvent(std::string_view name) override { events.emplace_back(name); }
+    // Advertising revenue: not what these tests look at.
     void LogEvent(std::string_view name, const std::vector<Game::Services::AnalyticsParameter>&) override {
-        events.emplace_back(name);
+        revenueEvents.emplace_back(name);
     }
-    std::vector<std::string> events;
+    std::vector<std::string> events;  // the events without parameters, as the level flow sends them
+    std::vector<std::string> revenueEvents;
 };
 
 // The interface as the level flow sees it: every call noted with its frame, gates that take 0.8 s
