@@ -102,6 +102,15 @@ void SdlRenderDevice::DrawTriangles(const std::shared_ptr<Texture>& texture, Ble
     ++_drawCalls;
 }
 
+void SdlRenderDevice::SetClipRect(std::optional<ClipRect> rect) {
+    if (!rect) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    SDL_Rect r{rect->x, rect->y, std::max(rect->width, 0), std::max(rect->height, 0)};
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
 void SdlRenderDevice::EndFrame() {
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (it->second.owner.expired()) {

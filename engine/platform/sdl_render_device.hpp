@@ -29,6 +29,7 @@ public:
     void Clear(Color color) override;
     void DrawTriangles(const std::shared_ptr<Texture>& texture, BlendMode blend, const RenderVertex* vertices,
                        int vertexCount, const int* indices, int indexCount) override;
+    void SetClipRect(std::optional<ClipRect> rect) override;
     void EndFrame() override;
     std::shared_ptr<Texture> ReadPixels(std::string& error) override;
 

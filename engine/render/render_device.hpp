@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.hpp"
@@ -21,6 +22,12 @@ struct RenderVertex {
     float u = 0, v = 0;        // texture coordinates, v = 0 at the top row
 };
 static_assert(sizeof(RenderVertex) == 20);
+
+// A rectangle of device pixels (top-left origin, y down).
+struct ClipRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    constexpr bool operator==(const ClipRect&) const = default;
+};
 
 enum class BlendMode {
     Alpha,     // dst = src * a + dst * (1 - a)
@@ -40,6 +47,9 @@ public:
     // Indexed triangles, three indices each. A null texture draws the vertex colours.
     virtual void DrawTriangles(const std::shared_ptr<Texture>& texture, BlendMode blend, const RenderVertex* vertices,
                                int vertexCount, const int* indices, int indexCount) = 0;
+    // Limits the following draws to `rect`; nullopt draws everywhere again. Callers flush their
+    // batches first. Devices that cannot clip ignore it.
+    virtual void SetClipRect(std::optional<ClipRect> rect) { (void)rect; }
     // Called once the frame's draws are issued: releases device copies of textures that are gone.
     virtual void EndFrame() {}
 

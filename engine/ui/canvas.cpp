@@ -5,6 +5,8 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/screen.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/canvas_drawer.hpp"
+#include "engine/ui/canvas_system.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine {
@@ -18,16 +20,35 @@ float CanvasScaler::ScaleFor(float screenWidth, float screenHeight) const {
 
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
+bool Canvas::isRootCanvas() const {
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+        if (t->gameObject().GetComponent<Canvas>()) return false;
+    return true;
+}
+
+Canvas* Canvas::RootCanvasOf(const Transform& from) {
+    Canvas* found = nullptr;
+    for (const Transform* t = &from; t; t = t->parent())
+        if (auto* c = t->gameObject().GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+float Canvas::CurrentScale() const {
+    const Screen& screen = world().GetSystem<Screen>();
+    auto* scaler = gameObject().GetComponent<CanvasScaler>();
+    return scaler ? scaler->ScaleFor(static_cast<float>(screen.width), static_cast<float>(screen.height)) : 1.0f;
+}
+
 void Canvas::FitToScreen() {
     RectTransform* rt = rectTransform();
-    if (!rt || renderMode != CanvasRenderMode::ScreenSpaceOverlay) {
+    if (!rt || renderMode != CanvasRenderMode::ScreenSpaceOverlay || !isRootCanvas()) {
         _scaleFactor = 1;
         return;
     }
     const Screen& screen = world().GetSystem<Screen>();
-    auto* scaler = gameObject().GetComponent<CanvasScaler>();
     float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
-    _scaleFactor = scaler ? scaler->ScaleFor(w, h) : 1.0f;
+    _scaleFactor = CurrentScale();
+    if (!(_scaleFactor > 0) || !std::isfinite(_scaleFactor)) _scaleFactor = 1;
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta({w / _scaleFactor, h / _scaleFactor});
@@ -41,9 +62,24 @@ void Canvas::FitToScreen() {
 void Canvas::Awake() { FitToScreen(); }
 
 void Canvas::LateUpdate() {
-    if (renderMode != CanvasRenderMode::ScreenSpaceOverlay) return;
+    if (renderMode != CanvasRenderMode::ScreenSpaceOverlay || !isRootCanvas()) return;
     const Screen& screen = world().GetSystem<Screen>();
-    if (screen.width != _fittedWidth || screen.height != _fittedHeight) FitToScreen();
+    if (screen.width != _fittedWidth || screen.height != _fittedHeight || CurrentScale() != _scaleFactor) FitToScreen();
+}
+
+void Canvas::Draw(RenderContext& context) {
+    if (renderMode != CanvasRenderMode::WorldSpace || !isRootCanvas()) return;
+    CanvasDrawer drawer(context.device, context.batcher, context.worldToDevice, context.width, context.height);
+    drawer.Draw(*this);
+}
+
+void Canvas::OnRendererEnable() {
+    world().GetSystem<CanvasSystem>().Register(*this);
+    if (renderMode == CanvasRenderMode::ScreenSpaceOverlay) FitToScreen();
+}
+
+void Canvas::OnRendererDisable() {
+    if (CanvasSystem* system = world().FindSystem<CanvasSystem>()) system->Unregister(*this);
 }
 
 }  // namespace engine

@@ -1,38 +1,64 @@
-// The root of an interface: a screen-space canvas covers the screen, its units scaled to pixels by
-// its CanvasScaler; a world-space canvas sits in the world like any object.
+// The root of an interface. A screen-space overlay canvas covers the screen, its units scaled to
+// pixels by its CanvasScaler, and draws after the world's cameras: overlay canvases in ascending
+// sortingOrder (then the order they were enabled), each element tree in hierarchy order. A
+// world-space canvas sits in the world like any object and draws among the sprites, sorted by its
+// sorting layer and order like them.
+//
+// A canvas below another canvas is part of the outer one: only root canvases fit the screen and draw.
+// Set renderMode before the canvas is first enabled (templates do): an overlay canvas fits its
+// transform to the screen when enabled, and switching to world space later keeps that placement.
+// Overlay canvases are registered with the scene renderer like world ones but draw nothing there.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/math.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/component.hpp"
 
 namespace engine {
 
 class RectTransform;
+class Transform;
 
 enum class CanvasRenderMode { ScreenSpaceOverlay = 0, WorldSpace = 2 };
 
-class Canvas : public Component {
+class Canvas : public Renderer {
 public:
     std::string_view TypeName() const override { return "Canvas"; }
 
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
-    int sortingOrder = 0;  // overlay canvases draw and take hits in ascending order; higher is on top
 
     // Canvas units to pixels (1 for world-space canvases).
     float scaleFactor() const { return _scaleFactor; }
     // The canvas's own rectangle transform (every canvas object has one).
     RectTransform* rectTransform() const;
+    // No canvas above this one.
+    bool isRootCanvas() const;
+    // The outermost canvas on `t` or its parents, or null.
+    static Canvas* RootCanvasOf(const Transform& t);
 
-    // Fits a screen-space canvas to the screen: size = screen / scale, centred, scaled to pixels.
+    // Fits a root overlay canvas to the screen: size = screen / scale, centred, scaled to pixels.
     void FitToScreen();
 
     void Awake() override;
     void LateUpdate() override;
+    // World-space canvases draw their elements here, at their place among the sprites.
+    void Draw(RenderContext& context) override;
+
+protected:
+    void OnRendererEnable() override;
+    void OnRendererDisable() override;
 
 private:
+    friend class CanvasSystem;
+    float CurrentScale() const;
+
     float _scaleFactor = 1;
     int _fittedWidth = -1;
     int _fittedHeight = -1;
+    std::uint64_t _serial = 0;  // enabling order, the tie-break between equal sorting orders
+    bool _registered = false;
 };
 
 // Scales a screen-space canvas from a reference resolution, matching width, height or a blend.
