@@ -11,6 +11,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input_system.hpp"
+#include "engine/platform/link_opener_sdl.hpp"
 #include "engine/platform/platform_services_desktop.hpp"
 #include "engine/platform/sdl_offscreen_target.hpp"
 #include "engine/platform/sdl_window.hpp"
@@ -23,6 +24,8 @@
 #include "engine/render/scene_renderer.hpp"
 #include "engine/scene/screen.hpp"
 #include "engine/scene/world.hpp"
+#include "game/core/scene_boot.hpp"
+#include "game/services/market_link_service.hpp"
 
 namespace app {
 
@@ -49,7 +52,8 @@ bool SaveShot(engine::RenderDevice& device, const std::string& path) {
 }
 
 // Fixed 1/60 s steps, no window and no audio device. Draws only the frame a screenshot needs.
-int RunHeadless(engine::World& world, const Options& options) {
+int RunHeadless(engine::World& world, const Options& options, const Game::BootSettings& boot) {
+    Game::BootScene(world, boot);
     const int frames = options.frames.value_or(HEADLESS_DEFAULT_FRAMES);
     if (options.screenshot.empty()) {
         for (int i = 0; i < frames; ++i) world.Step(HEADLESS_STEP);
@@ -63,7 +67,8 @@ int RunHeadless(engine::World& world, const Options& options) {
     return 0;
 }
 
-int RunWindowed(engine::World& world, const Options& options, engine::PlatformServices& platform) {
+int RunWindowed(engine::World& world, const Options& options, engine::PlatformServices& platform,
+                const Game::BootSettings& boot) {
     engine::WindowSettings settings;
     settings.width = DEFAULT_WIDTH;
     settings.height = DEFAULT_HEIGHT;
@@ -80,6 +85,8 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
     renderer.SetDevice(&window->device());
     engine::ConnectWindowInput(*window, world.GetSystem<engine::InputSystem>());
     platform.KeepScreenOn();
+    // Built once the window has given the screen its real size: the camera fits itself to it.
+    Game::BootScene(world, boot);
 
     // Out of sight or out of focus: stop drawing and sound, and put the progress on disk.
     window->sinks.window = [&](const engine::WindowEvent& e) {
@@ -158,8 +165,16 @@ int RunGame(const Options& options) {
     screen.dpi = options.headless ? 300.0f : platform.screenDpi();
     auto& preferences = world.GetSystem<engine::Preferences>();
     preferences.Open(folder.path);
+    // Store, web and mail links leave the game only through the platform's checked opener.
+    world.GetSystem<MarketLinkService>().SetOpener(std::make_unique<engine::SdlLinkOpener>());
 
-    int status = options.headless ? RunHeadless(world, options) : RunWindowed(world, options, platform);
+    // The persistent scene, built by the runner before its loop; its managers read the device
+    // language and the saved data as they are created.
+    Game::BootSettings boot;
+    boot.systemLanguage = platform.systemLanguage();
+    boot.showFps = options.fps;
+
+    int status = options.headless ? RunHeadless(world, options, boot) : RunWindowed(world, options, platform, boot);
     preferences.Flush();
     return status;
 }

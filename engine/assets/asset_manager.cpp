@@ -50,6 +50,7 @@ std::string LowerExtension(const std::string& key) {
 }  // namespace
 
 AssetManager::AssetManager(World& world) : _world(world), _root(DefaultRoot()) {
+    if (fs::path generated = DefaultGeneratedRoot(); !generated.empty()) _generatedRoots.push_back(generated);
     // Registration mistakes cannot be logged while they happen (before main); say so once here.
     static std::once_flag reported;
     std::call_once(reported, [] {
@@ -78,6 +79,13 @@ fs::path AssetManager::DefaultRoot() {
         if (fs::is_directory(beside, ec)) return beside;
     }
     return source;
+}
+
+fs::path AssetManager::DefaultGeneratedRoot() {
+    std::error_code ec;
+    fs::path built = fs::path(ROOMLOCK_BINARY_DIR) / "assets";
+    if (fs::is_directory(built, ec)) return built;
+    return {};
 }
 
 // ---- loaders ----------------------------------------------------------------------------------
@@ -134,7 +142,13 @@ bool AssetManager::Normalise(std::string_view path, std::string& key, std::vecto
 
 fs::path AssetManager::FileOf(const std::string& key) const {
     fs::path p(key);
-    return p.is_absolute() ? p : _root / p;
+    if (p.is_absolute()) return p;
+    fs::path inRoot = _root / p;
+    std::error_code error;
+    if (!_generatedRoots.empty() && !fs::exists(inRoot, error))
+        for (const fs::path& generated : _generatedRoots)
+            if (fs::exists(generated / p, error)) return generated / p;
+    return inRoot;
 }
 
 const AssetLoader* AssetManager::LoaderFor(const std::type_info& type, const std::string& key,

@@ -43,6 +43,11 @@ public:
     const std::filesystem::path& root() const { return _root; }
     // Assets already cached keep their place in the cache.
     void SetRoot(std::filesystem::path root) { _root = std::move(root); }
+    // Folders of assets made by the build (the synthesised sounds): a path missing under the root
+    // is looked up in these, in order. By default the build folder's assets/ when it exists.
+    static std::filesystem::path DefaultGeneratedRoot();
+    const std::vector<std::filesystem::path>& generatedRoots() const { return _generatedRoots; }
+    void SetGeneratedRoots(std::vector<std::filesystem::path> roots) { _generatedRoots = std::move(roots); }
 
     // A loader for this manager only; it takes precedence over the global ones (AssetLoaders).
     template <class T>
@@ -124,6 +129,7 @@ private:
 
     World& _world;
     std::filesystem::path _root;
+    std::vector<std::filesystem::path> _generatedRoots;
     std::vector<std::unique_ptr<AssetLoader>> _loaders;
     std::map<CacheKey, std::shared_ptr<void>> _cache;
     std::vector<CacheKey> _loading;  // loads in progress, outermost first (to catch cycles)

@@ -14,6 +14,8 @@ class AssetRef {
 public:
     AssetRef() = default;
     AssetRef(std::string path, std::shared_ptr<T> asset) : _path(std::move(path)), _asset(std::move(asset)) {}
+    // An asset made in code, with no file behind it.
+    AssetRef(std::shared_ptr<T> asset) : _asset(std::move(asset)) {}
 
     const std::string& path() const { return _path; }
     T* get() const { return _asset.get(); }

@@ -3,11 +3,23 @@
 #include <cstdio>
 
 #include "engine/core/log.hpp"
+#include "engine/reflect/registration.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 #include "game/audio/sound_state_store.hpp"
 
 namespace Game::Managers {
+
+ROOMLOCK_REGISTER_RECORD(Data::AudioRecordData, [](auto& r) {
+    r.Field("name", &Data::AudioRecordData::name);
+    r.Field("clip", &Data::AudioRecordData::clip);
+    r.Field("global", &Data::AudioRecordData::global);
+});
+
+ROOMLOCK_REGISTER_COMPONENT(AudioManager, [](auto& t) {
+    t.Field("initialSourcesCount", &AudioManager::initialSourcesCount);
+    t.Field("sounds", &AudioManager::sounds);
+});
 
 AudioManager* AudioManager::Instance() {
     if (AudioManager* live = _instance.Get()) return live;

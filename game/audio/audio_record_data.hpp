@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/asset_ref.hpp"
 #include "engine/audio/audio_clip.hpp"
 
 namespace Game::Data {
@@ -11,7 +12,7 @@ namespace Game::Data {
 struct AudioRecordData {
     // The name the sound is requested by; compared exactly (case-sensitive).
     std::string name;
-    std::shared_ptr<engine::AudioClip> clip;
+    engine::AssetRef<engine::AudioClip> clip;
     // true: stays bound when a room closes; false: its controller is released when a room closes.
     bool global = false;
 };

@@ -23,7 +23,7 @@ SoundController::SoundController(engine::AudioSource& source) : _source(&source)
 
 void SoundController::SetAudioData(const Data::AudioRecordData& data) {
     _data = data;
-    if (auto* s = source()) s->SetClip(data.clip);
+    if (auto* s = source()) s->SetClip(data.clip.shared());
     _state = State::Busy;
 }
 

@@ -2,21 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/scene/world.hpp"
+#include "engine/reflect/registration.hpp"
 
 namespace Game::Managers {
 
-EventsManager* EventsManager::Instance() {
-    if (EventsManager* live = _instance.Get()) return live;
-    engine::World* world = engine::World::Active();
-    EventsManager* found = world ? world->FindObjectOfType<EventsManager>(true) : nullptr;
-    _instance = found;
-    return found;
-}
+ROOMLOCK_REGISTER_COMPONENT(EventsManager);
 
-void EventsManager::Awake() {
-    if (!_instance) _instance = this;
-}
+void EventsManager::Awake() { RegisterInstance(this); }
 
 void EventsManager::RemoveKey(const ListenerKey& key) {
     auto found = delegatesLookup.find(key);

@@ -18,17 +18,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/reflect/component_name.hpp"
 #include "engine/scene/component.hpp"
 #include "game/core/i_event.hpp"
+#include "game/core/manager_singleton.hpp"
 
 namespace Game::Managers {
 
-class EventsManager : public engine::Component {
+class EventsManager : public engine::Component, public ManagerSingleton<EventsManager> {
 public:
-    std::string_view TypeName() const override { return "EventsManager"; }
+    ROOMLOCK_COMPONENT_NAME()
 
-    // The registered instance, or the first one found in the active world (possibly none).
-    static EventsManager* Instance();
+    // Instance() (ManagerSingleton): the registered bus, or the first one found in the active world.
 
     template <class T, class R>
     void AddListener(R* receiver, void (R::*handler)(T&)) {
@@ -87,7 +88,6 @@ private:
     }
     void RemoveKey(const ListenerKey& key);
 
-    static inline engine::Weak<EventsManager> _instance;
     std::unordered_map<std::type_index, std::vector<std::shared_ptr<Wrapper>>> delegates;
     std::map<ListenerKey, std::shared_ptr<Wrapper>> delegatesLookup;
 };

@@ -5,6 +5,10 @@
 
 namespace Game {
 
+// The persistent scene is composed: every template of Engine's list is instantiated (Engine, at the
+// end of its creation step). UIManager switches to the menu screen.
+class LoadingCompleteEvent : public IEvent {};
+
 // The interface language changed (LanguageManager::ChangeLanguage); texts on screen refresh themselves.
 class ChangeLanguageEvent : public IEvent {};
 

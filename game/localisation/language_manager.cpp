@@ -1,6 +1,7 @@
 #include "game/localisation/language_manager.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/reflect/registration.hpp"
 #include "engine/scene/world.hpp"
 #include "game/core/events_manager.hpp"
 #include "game/localisation/translations.hpp"
@@ -10,17 +11,9 @@ namespace Game::Managers {
 
 using engine::SystemLanguage;
 
-LanguageManager* LanguageManager::Instance() {
-    if (LanguageManager* live = _instance.Get()) return live;
-    engine::World* world = engine::World::Active();
-    LanguageManager* found = world ? world->FindObjectOfType<LanguageManager>(true) : nullptr;
-    _instance = found;
-    return found;
-}
+ROOMLOCK_REGISTER_COMPONENT(LanguageManager);
 
-void LanguageManager::Awake() {
-    if (!_instance) _instance = this;
-}
+void LanguageManager::Awake() { RegisterInstance(this); }
 
 SystemLanguage LanguageManager::CurrentLanguage() {
     GameManager* game = GameManager::Instance();

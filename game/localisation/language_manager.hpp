@@ -12,17 +12,17 @@
 #include <string_view>
 
 #include "engine/platform/system_language.hpp"
+#include "engine/reflect/component_name.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
 #include "game/core/game_events.hpp"
+#include "game/core/manager_singleton.hpp"
 
 namespace Game::Managers {
 
-class LanguageManager : public engine::Component {
+class LanguageManager : public engine::Component, public ManagerSingleton<LanguageManager> {
 public:
-    std::string_view TypeName() const override { return "LanguageManager"; }
-
-    static LanguageManager* Instance();
+    ROOMLOCK_COMPONENT_NAME()
 
     // The text of `key` in the current language (fall-backs: English, then "-"). Format it with
     // StringFormat::Format when it has placeholders.
@@ -38,7 +38,6 @@ public:
     void Awake() override;
 
 private:
-    static inline engine::Weak<LanguageManager> _instance;
     ChangeLanguageEvent _changeLanguageEvent;  // built once, sent on every change
 };
 

@@ -2,21 +2,36 @@
 
 #include "engine/core/log.hpp"
 #include "engine/prefs/preferences.hpp"
+#include "engine/reflect/registration.hpp"
 #include "engine/scene/world.hpp"
 #include "game/progression/device_language.hpp"
 
+namespace Game::Data {
+
+// The level list's entries as templates write them: "path" per level; "id" and "state" only matter
+// for entries beyond maxLevelId, which keep what is configured.
+ROOMLOCK_REGISTER_ENUM(LevelData::State, [](auto& e) {
+    e.Value("Closed", LevelData::State::Closed);
+    e.Value("Opened", LevelData::State::Opened);
+    e.Value("Completed", LevelData::State::Completed);
+});
+ROOMLOCK_REGISTER_RECORD(LevelData, [](auto& r) {
+    r.Field("id", &LevelData::id);
+    r.Field("path", &LevelData::path);
+    r.Field("state", &LevelData::state);
+});
+
+}  // namespace Game::Data
+
 namespace Game::Managers {
 
-GameManager* GameManager::Instance() {
-    if (GameManager* live = _instance.Get()) return live;
-    engine::World* world = engine::World::Active();
-    GameManager* found = world ? world->FindObjectOfType<GameManager>(true) : nullptr;
-    _instance = found;
-    return found;
-}
+ROOMLOCK_REGISTER_COMPONENT(GameManager, [](auto& t) {
+    t.Field("maxLevelId", &GameManager::maxLevelId);
+    t.Field("levels", &GameManager::levels);
+});
 
 void GameManager::Awake() {
-    if (!_instance) _instance = this;
+    RegisterInstance(this);
     LoadData();
 }
 

@@ -10,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/reflect/component_name.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
+#include "game/core/manager_singleton.hpp"
 #include "game/progression/level_data.hpp"
 #include "game/progression/preferences_data.hpp"
 
@@ -21,11 +23,9 @@ class Preferences;
 
 namespace Game::Managers {
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public ManagerSingleton<GameManager> {
 public:
-    std::string_view TypeName() const override { return "GameManager"; }
-
-    static GameManager* Instance();
+    ROOMLOCK_COMPONENT_NAME()
 
     // Configured in the template: the number of playable levels, and one record per level (entry i
     // is level i + 1; each entry's path configured).
@@ -46,7 +46,6 @@ public:
 private:
     void LoadData();
 
-    static inline engine::Weak<GameManager> _instance;
     Data::PreferencesData _preferences;
 };
 
