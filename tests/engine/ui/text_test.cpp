@@ -12,6 +12,7 @@
 #include "engine/ui/font.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/text_renderer.hpp"
+#include "engine/ui/ui_object.hpp"
 #include "ui_render_support.hpp"
 
 using namespace engine;
@@ -269,6 +270,34 @@ TEST(TextRendererTest, WorldTextDrawsAmongTheSpritesByItsOrder) {
     EXPECT_LE(lit.y1, 150);
     EXPECT_EQ(text.rasterCount(), 2) << "wrapping at 100 pixels changed the layout";
     EXPECT_GE(text.layout().lines.size(), 2u);
+}
+
+TEST(TextRendererTest, ALabelOnAWorldCanvasRastersForTheCameraZoom) {
+    ui_test::RenderedCanvas ui(200, 200);
+    GameObject& cam = ui.world.CreateObject("Main Camera");
+    cam.transform().SetPosition({0, 0, -10});
+    Camera& camera = cam.AddComponent<Camera>();
+    camera.orthographicSize = 2;  // 50 pixels per unit
+    GameObject& wc = CreateUIObject(ui.world, "world canvas");
+    Canvas& canvas = wc.AddComponent<Canvas>();
+    canvas.renderMode = CanvasRenderMode::WorldSpace;
+    canvas.rectTransform()->SetLocalPosition({0, 0, 0});
+    canvas.rectTransform()->SetSizeDelta({300, 100});
+    canvas.rectTransform()->SetLocalScale({0.01f, 0.01f, 1});  // a canvas unit is a design pixel
+    Text& label = ui.world.CreateObject("label", canvas.rectTransform(), std::make_unique<RectTransform>())
+                      .AddComponent<Text>();
+    label.rectTransform()->SetSizeDelta({300, 100});
+    label.SetText("Ёлка");
+    label.fontSize = 60;
+    label.alignment = TextAnchor::MiddleCenter;
+
+    LitBox lit = Lit(*ui.Frame());
+    ASSERT_GT(lit.count, 50);
+    EXPECT_EQ(label.layout().pixelSize, 30) << "60 design pixels at half the design zoom";
+    EXPECT_NEAR((lit.x0 + lit.x1) / 2.0, 100, 3);
+    camera.orthographicSize = 1;
+    ui.Frame();
+    EXPECT_EQ(label.layout().pixelSize, 60);
 }
 
 }  // namespace
