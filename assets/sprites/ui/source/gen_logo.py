@@ -52,7 +52,7 @@ def logo():
     word += layer('fill="none" stroke="url(#ext)" stroke-width="40" stroke-linejoin="round"', 0, 10)
     word += layer('fill="none" stroke="%s" stroke-width="40" stroke-linejoin="round"' % UMBER)
     word += layer('fill="none" stroke="url(#gold)" stroke-width="30" stroke-linejoin="round"')
-    word += layer('fill="none" stroke="url(#shine)" stroke-width="9" stroke-opacity="0.45" stroke-linejoin="round"', -2, -1.5)
+    word += layer('fill="none" stroke="url(#shine)" stroke-width="10" stroke-opacity="0.4" stroke-linejoin="round"', 0, 0)
     # keyhole inside the last O
     kx = keyhole_at
     word += circle(kx, 62, 17, 'fill="%s"' % UMBER) + path("M %s 66 L %s 112 L %s 112 L %s 66 Z" % (f(kx - 8), f(kx - 15), f(kx + 15), f(kx + 8)), 'fill="%s"' % UMBER)
