@@ -132,6 +132,24 @@ public:
         return *this;
     }
 
+    // A field set through any callable taking the component and a V: for setters whose parameter
+    // is not a template value itself (a sprite handed over as a shared pointer, say).
+    //     t.template Setter<AssetRef<Sprite>>("sprite", [](SpriteRenderer& r, AssetRef<Sprite> s) { ... });
+    template <class V, class F>
+    ComponentBuilder& Setter(std::string name, F setter) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.type = &ValueTypeOf<V>();
+        f.assign = [setter](void* owner, const ParsedValue& v, const ApplyContext& c) {
+            T* self = static_cast<T*>(static_cast<Component*>(owner));
+            V value{};
+            ValueTraits<V>::Store(value, v, c);
+            setter(*self, std::move(value));
+        };
+        _type._fields.push_back(std::move(f));
+        return *this;
+    }
+
     template <class F>
     ComponentBuilder& Method(std::string name, F method) {
         using Traits = detail::MemberFunction<F>;
