@@ -1,7 +1,8 @@
 // The interface templates as data: every caption key they name has a text in the English table
-// (a missing one shows "-" to the player), and the interface composed from templates/ui/gui.json
+// (a missing one shows "-" to the player); the interface composed from templates/ui/gui.json
 // holds each of the sixteen dialog types and each of the four screen types exactly once (a
-// missing one makes ShowDialog or SwitchScreen show nothing, silently).
+// missing one makes ShowDialog or SwitchScreen show nothing, silently); and the gate halves, moved
+// by UIGates' fixed steps, rest just off the screen when open and meet without a gap when closed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "engine/assets/asset_manager.hpp"
 #include "game/localisation/translations.hpp"
+#include "game/ui/ui_gates.hpp"
 
 namespace {
 
@@ -102,6 +104,44 @@ TEST(UiTemplatesTest, TheInterfaceHoldsEveryDialogAndScreenOnce) {
     EXPECT_EQ(screens.size(), 4u);
     EXPECT_EQ(gates, 1);
     EXPECT_EQ(hovers, 1);
+}
+
+const json& Child(const json& node, const std::string& name) {
+    for (const json& c : node.at("children"))
+        if (c.value("name", "") == name) return c;
+    ADD_FAILURE() << "no child " << name;
+    static const json none = json::object();
+    return none;
+}
+
+TEST(UiTemplatesTest, GateHalvesRestOffScreenAndMeetAcrossTheCanvas) {
+    const json gates = ReadJson(AssetsRoot() / "templates/ui/gates.json");
+    const json gui = ReadJson(AssetsRoot() / "templates/ui/gui.json");
+    const json* scaler = FindComponent(gui, "CanvasScaler");
+    ASSERT_NE(scaler, nullptr);
+    // The canvas is always 1920 units tall: it matches the screen's height.
+    EXPECT_EQ(scaler->at("fields").at("matchWidthOrHeight").get<float>(), 1.0f);
+    const float canvasHeight = scaler->at("fields").at("referenceResolution")[1].get<float>();
+
+    const float scale = gates.at("transform").at("scale")[1].get<float>();
+    auto fields = [](const json& node) { return FindComponent(node, "RectTransform")->at("fields"); };
+    const json top = fields(Child(gates, "GateTop"));
+    const json bottom = fields(Child(gates, "GateBottom"));
+    using Game::UI::UIGates;
+    // Open (anchored at 0, 0) each half lies just beyond its edge of the screen...
+    EXPECT_EQ(top.at("anchorMin")[1].get<float>(), 1.0f);
+    EXPECT_EQ(top.at("pivot")[1].get<float>(), 0.0f);
+    EXPECT_EQ(bottom.at("anchorMin")[1].get<float>(), 0.0f);
+    EXPECT_EQ(bottom.at("pivot")[1].get<float>(), 1.0f);
+    // ...is exactly as tall as its closing step, so it ends flush with the seam when closed...
+    EXPECT_FLOAT_EQ(top.at("sizeDelta")[1].get<float>(), -UIGates::TOP_CLOSED_POSITION.y);
+    EXPECT_FLOAT_EQ(bottom.at("sizeDelta")[1].get<float>(), UIGates::BOTTOM_CLOSED_POSITION.y);
+    // ...and the two steps, scaled, cover the canvas from top to bottom.
+    const float covered = scale * (UIGates::BOTTOM_CLOSED_POSITION.y - UIGates::TOP_CLOSED_POSITION.y);
+    EXPECT_NEAR(covered, canvasHeight, 0.5f);
+    // The gates object itself spans the canvas, so its rectangle catches every tap while closed.
+    const json root = fields(gates);
+    EXPECT_GE(scale * root.at("sizeDelta")[1].get<float>(), canvasHeight - 0.5f);
 }
 
 }  // namespace
