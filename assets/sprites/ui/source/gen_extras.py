@@ -226,3 +226,15 @@ def misc_plates():
 
 if __name__ == "__main__":
     emblems(); rate_stars(); flags(); pointer(); badges(); misc_plates()
+
+def location_stars_plate():
+    # dark plate with five empty star sockets on top and room for the points below; the filled
+    # stars (stars_bar_filled.svg, scaled to 0.4) are laid over the sockets at 58..282 x 8..56
+    W, H = 340, 100
+    defs = [lin("se", 0, 8, 0, 56, [(0, NIGHT), (1, TEAL_D)])]
+    b = rrect(4, 4, W - 8, H - 8, 26, 'fill="%s" opacity="0.82"' % NIGHT)
+    b += rrect(4, 4, W - 8, H - 8, 26, 'fill="none" stroke="%s" stroke-width="2.5" stroke-opacity="0.85"' % BRASS)
+    for i in range(5):
+        cx = 58 + 24 + i * 44
+        b += poly(star_pts(cx, 8 + 24.8, 20, 8.8), 'fill="url(#se)" stroke="%s" stroke-width="2" stroke-linejoin="round"' % BRONZE)
+    svg("location_stars_plate.svg", W, H, defs, b, comment="Plate of a location card: five empty stars and room for the points below them")

@@ -167,18 +167,20 @@ def level_button():
                  node("Checkmark", rect((1, 1), (0.5, 0.5), (-14, -18), (66, 66)), [image("checkmark.svg", preserve=True)], active=False)])
 
 def location_button():
-    stars = node("Stars", rect((0.5, 0), (0.5, 0.5), (0, 62), (340, 96)), [image("message_plate.svg", "Sliced")], [
-        node("StarsBackground", rect((0.5, 1), (0.5, 1), (0, -10), (220, 46)), [image("stars_bar_empty.svg", preserve=True)]),
-        node("StarsFill", rect((0.5, 1), (0.5, 1), (0, -10), (220, 46)), [image("stars_bar_filled.svg", "Filled", preserve=True, fillMethod="Horizontal", fillOrigin=0, fillAmount=0)]),
-        node("Points", rect((0.5, 0), (0.5, 0), (0, 8), (300, 36)), [text_comp(26, GOLD, True, text="0/100", best=(14, 26), wrap=False)])])
-    locked = node("Locked", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (360, 180)), [image("message_plate.svg", "Sliced")], [
-        node("Padlock", rect((0.5, 1), (0.5, 0.5), (0, -48), (60, 70)), [image("padlock.svg", preserve=True)]),
-        label("Message", stretch(16, 8, 16, 80), "DialogHogLocationsLocked", 24, CREAM, best=(14, 24))], active=False)
+    # The card's parts that the location button switches: the stars plate, the filled stars and the
+    # points when the location is playable; the locked message (with its padlock) when it is not.
+    stars_bg = node("StarsBackground", rect((0.5, 0), (0.5, 0.5), (0, 76), (340, 100)), [image("location_stars_plate.svg")])
+    stars = node("StarsFill", rect((0.5, 0), (0, 1), (-112, 118), (224, 48)),
+                 [image("stars_bar_filled.svg", "Filled", fillMethod="Horizontal", fillOrigin=0, fillAmount=0)])
+    points = node("Points", rect((0.5, 0), (0.5, 0.5), (0, 52), (300, 40)), [text_comp(28, GOLD, True, text="0/100", best=(14, 28), wrap=False)])
+    message = node("Message", rect((0.5, 0.5), (0.5, 0.5), (0, -40), (360, 120)),
+                   [text_comp(28, CREAM, True, best=(16, 28), spacing=1.05), key("DialogHogLocationsLocked")],
+                   [node("Padlock", rect((0.5, 1), (0.5, 0), (0, 8), (64, 76)), [image("padlock.svg", preserve=True)])], active=False)
     return node("LocationButton", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (420, 320)),
                 [{"type": "Button", "fields": {"onClick": []}}, {"type": "UIButton"}], [
         node("Picture", stretch(24, 24, 24, 24), [image("hog_location_maya.svg", raycast=True)]),
         node("Frame", stretch(), [image("location_frame.svg", "Sliced", fillCenter=False)]),
-        stars, locked])
+        stars_bg, stars, points, message])
 
 # ---- the canvas --------------------------------------------------------------------------------
 
