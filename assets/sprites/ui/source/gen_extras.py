@@ -59,7 +59,7 @@ def rate_stars():
     defs = [lin("sl", 0, 10, 0, 200, [(0, "#fff6cc"), (0.5, "#ffd95a"), (1, "#f0a92a")]),
             lin("sd", 0, 10, 0, 200, [(0, "#f5c542"), (1, "#c77f1a")]),
             rad("glow", 300, 120, 300, [(0, "#ffe9a8", 0.5), (0.6, "#ffcf6b", 0.12), (1, "#ffcf6b", 0)])]
-    b = "".join(ellipse(300, 118, 290 - i * 24, 100 - i * 8, 'fill="#ffcf6b" opacity="0.05"') for i in range(10))
+    b = "".join(ellipse(300, 118, 290 - i * 14, 100 - i * 4.7, 'fill="#ffcf6b" opacity="0.03"') for i in range(18))
     pos = [(70, 140, 42), (185, 100, 52), (300, 82, 64), (415, 100, 52), (530, 140, 42)]
     for (x, y, r) in pos:
         b += poly(star_pts(x, y + 5, r, r * 0.44), 'fill="%s" opacity="0.35"' % SHADOW)
