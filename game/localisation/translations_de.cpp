@@ -7,7 +7,7 @@ namespace Game::TranslationRows {
 
 namespace {
 
-constexpr TranslationRow ROWS[] = {
+constexpr TranslationRow GERMAN_ROWS[] = {
     // General
     {"Version", "Version: {0}"},
     {"MenuContinueHint", "Stufe {0:D3}"},
@@ -222,6 +222,6 @@ constexpr TranslationRow ROWS[] = {
 
 }  // namespace
 
-std::span<const TranslationRow> German() { return ROWS; }
+std::span<const TranslationRow> German() { return GERMAN_ROWS; }
 
 }  // namespace Game::TranslationRows

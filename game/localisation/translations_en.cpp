@@ -7,7 +7,7 @@ namespace Game::TranslationRows {
 
 namespace {
 
-constexpr TranslationRow ROWS[] = {
+constexpr TranslationRow ENGLISH_ROWS[] = {
     // General
     {"Version", "Version: {0}"},
     {"MenuContinueHint", "Level {0:D3}"},
@@ -222,6 +222,6 @@ constexpr TranslationRow ROWS[] = {
 
 }  // namespace
 
-std::span<const TranslationRow> English() { return ROWS; }
+std::span<const TranslationRow> English() { return ENGLISH_ROWS; }
 
 }  // namespace Game::TranslationRows

@@ -7,7 +7,7 @@ namespace Game::TranslationRows {
 
 namespace {
 
-constexpr TranslationRow ROWS[] = {
+constexpr TranslationRow FRENCH_ROWS[] = {
     // General
     {"Version", "Version: {0}"},
     {"MenuContinueHint", "Niveau: {0:D3}"},
@@ -221,6 +221,6 @@ constexpr TranslationRow ROWS[] = {
 
 }  // namespace
 
-std::span<const TranslationRow> French() { return ROWS; }
+std::span<const TranslationRow> French() { return FRENCH_ROWS; }
 
 }  // namespace Game::TranslationRows

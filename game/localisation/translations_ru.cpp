@@ -8,7 +8,7 @@ namespace Game::TranslationRows {
 
 namespace {
 
-constexpr TranslationRow ROWS[] = {
+constexpr TranslationRow RUSSIAN_ROWS[] = {
     // General
     {"Version", "Версия: {0}"},
     {"MenuContinueHint", "Уровень {0:D3}"},
@@ -222,6 +222,6 @@ constexpr TranslationRow ROWS[] = {
 
 }  // namespace
 
-std::span<const TranslationRow> Russian() { return ROWS; }
+std::span<const TranslationRow> Russian() { return RUSSIAN_ROWS; }
 
 }  // namespace Game::TranslationRows
