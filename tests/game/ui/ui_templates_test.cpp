@@ -32,7 +32,7 @@ TEST_F(UITest, AnInterfaceTemplateBuildsRegisteringScreensDialogsAndGates) {
       ]})",
                                          errors);
     ASSERT_TRUE(tpl) << (errors.empty() ? "" : errors.front());
-    engine::GameObject* root = engine::Instantiate(world, tpl, ui.root);
+    engine::GameObject* root = engine::Instantiate(world, *tpl, ui.root);
     ASSERT_NE(root, nullptr);
     Frames(1);
 
