@@ -31,6 +31,11 @@
 // order too, so it may see a change made later in the same pass only in the next frame.
 //
 // Waiting costs no allocation per frame: the awaiter lives in the coroutine frame.
+//
+// GCC 12: give a predicate that captures objects with destructors (a Weak handle, a shared_ptr) a
+// name before awaiting it (auto gone = [w] { ... }; co_await WaitUntil(gone);). Written as a
+// temporary lambda inside the co_await, GCC 12 may destroy its captures twice (a compiler fault
+// that the sanitizer run caught).
 #pragma once
 
 #include <cmath>

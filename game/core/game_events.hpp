@@ -12,4 +12,13 @@ class LoadingCompleteEvent : public IEvent {};
 // The interface language changed (LanguageManager::ChangeLanguage); texts on screen refresh themselves.
 class ChangeLanguageEvent : public IEvent {};
 
+// The code keypad (KeyboardController): the right code was entered and the keypad starts to fly
+// away; a wrong code was entered (the error message runs); the keypad was shown; the keypad's
+// fly-away has ended (after a success, or when the player closed it). The room's keypad piece
+// opens the door on success and takes taps again once the keypad is hidden.
+class KeyboardSuccessEvent : public IEvent {};
+class KeyboardErrorEvent : public IEvent {};
+class KeyboardShowEvent : public IEvent {};
+class KeyboardHideEvent : public IEvent {};
+
 }  // namespace Game

@@ -10,7 +10,7 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/localisation/language_manager.hpp"
 #include "game/localisation/string_format.hpp"
-#include "game/ui/advertising_hooks.hpp"
+#include "game/services/ads_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace Game::UI {
@@ -40,7 +40,7 @@ void UIGates::StopHalves() {
 }
 
 void UIGates::Close(Action callback) {
-    world().GetSystem<AdvertisingHooks>().HideBanner();
+    if (Managers::AdsManager* ads = Managers::AdsManager::Instance()) ads->HideBanner();
     PlaySound("UISliding");
     ++_currentHintID;
     UpdateHint();
@@ -91,7 +91,7 @@ void UIGates::Open(Action callback) {
         if (engine::RectTransform* b = gates->gateBottom.Get()) b->gameObject().SetActive(false);
         // Taken out before it runs: it may keep a new action for the next opening.
         if (Action action = std::exchange(gates->_onGatesOpenedAction, nullptr)) action();
-        if (UIGates* still = self.Get()) still->world().GetSystem<AdvertisingHooks>().ShowBanner();
+        if (Managers::AdsManager* ads = Managers::AdsManager::Instance()) ads->ShowBanner();
     };
     if (bottom) engine::tween::MoveAnchored(*bottom, OPEN_POSITION, MOVE_TIME).WhenFinished(std::move(opened));
     else opened();

@@ -10,12 +10,21 @@
 #include "engine/scene/world.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/core/events_manager.hpp"
+#include "game/services/ads_manager.hpp"
+#include "game/services/ads_no_ads_dialog.hpp"
 #include "game/services/privacy_consent.hpp"
-#include "game/ui/advertising_hooks.hpp"
 
 namespace Game::Managers {
 
-void UIManager::Awake() { RegisterInstance(this); }
+void UIManager::Awake() {
+    RegisterInstance(this);
+    if (Instance() != this) return;
+    // The advertising front end opens the NoAds dialog through here when no video is loaded.
+    engine::Weak<UIManager> self(this);
+    world().GetSystem<Services::AdsNoAdsDialog>().open = [self] {
+        if (UIManager* manager = self.Get()) manager->ShowDialog(UIDialog::Type::NoAds);
+    };
+}
 
 void UIManager::OnEnable() {
     EventsManager* events = EventsManager::Instance();
@@ -121,7 +130,7 @@ void UIManager::Update() {
     }
     UIScreen* screen = _currentScreen.Get();
     if (screen && screen->type == UIScreen::Type::Game)
-        ShowDialog(UIDialog::Type::Pause, UIHover::HoverType::Black, PAUSE_HOVER_ALPHA, nullptr, PAUSE_SHOW_TIME, nullptr);
+        ShowDialog(UIDialog::Type::Pause, UIHover::HoverType::Black, DIALOG_HOVER_ALPHA, nullptr, DIALOG_SHOW_TIME, nullptr);
 }
 
 // ---- bus events --------------------------------------------------------------------------------
@@ -204,17 +213,11 @@ void UIManager::CheckRemoteVersion() {
 }
 
 void UIManager::StartAdvertising() {
-    const UI::AdvertisingHooks& ads = world().GetSystem<UI::AdvertisingHooks>();
-    if (!ads.initialize) engine::Log::Warning("UIManager: the player agreed, but no advertising is wired to start");
-    ads.Initialize();
+    if (AdsManager* ads = AdsManager::Instance()) ads->Initialize();
+    else engine::Log::Error("UIManager: the player agreed, but there is no AdsManager to start advertising");
 }
 
 // ---- registration ------------------------------------------------------------------------------
-
-ROOMLOCK_REGISTER_ENUM(UIManager::State, [](auto& e) {
-    e.Value("IDLE", UIManager::State::IDLE);
-    e.Value("BUSY", UIManager::State::BUSY);
-});
 
 ROOMLOCK_REGISTER_COMPONENT(UIManager, [](auto& t) { t.Field("_privacySync", &UIManager::_privacySync); });
 

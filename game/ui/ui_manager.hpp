@@ -17,6 +17,7 @@
 // The manager also holds the interface controllers that register with it (gates, overlay,
 // inventory bar, hidden-object list, notifications, tutorial), refreshes the current screen when
 // the language changes, and runs the consent sequence when the consent dialog hands itself over.
+// It is also how the advertising front end opens the NoAds dialog (Services::AdsNoAdsDialog).
 //
 // Screens and dialogs are held weakly: one that is destroyed drops out of the lists and lookups.
 //
@@ -70,15 +71,16 @@ public:
         BUSY = 1,  // the back key is ignored; nothing in the game sets it
     };
 
+    // What the game passes for nearly every dialog: Black at 0.8, in and out over 0.3 s.
+    static constexpr float DIALOG_HOVER_ALPHA = 0.8f;
+    static constexpr float DIALOG_SHOW_TIME = 0.3f;
     static constexpr float DIALOG_HIDE_TIME = 0.3f;
-    static constexpr float PAUSE_HOVER_ALPHA = 0.8f;
-    static constexpr float PAUSE_SHOW_TIME = 0.3f;
 
     // ---- screens and dialogs ----
     // `callback` is accepted and never run (the switch is immediate).
     void SwitchScreen(UIScreen::Type type, Action callback = {});
     void ShowDialog(UIDialog::Type type, UIHover::HoverType hoverType = UIHover::HoverType::Black,
-                    float alpha = PAUSE_HOVER_ALPHA, Action callback = {}, float time = PAUSE_SHOW_TIME,
+                    float alpha = DIALOG_HOVER_ALPHA, Action callback = {}, float time = DIALOG_SHOW_TIME,
                     std::shared_ptr<UIDialog::IDialogData> data = nullptr);
     void HideDialog(Action callback, bool instantly);
     UIScreen* GetCurrentScreen() const { return _currentScreen.Get(); }
@@ -128,7 +130,7 @@ public:
     // Keeps the consent dialog (a component implementing the interface) and starts the sequence:
     // one frame later the privacy check (_privacySync) gets the manager's response handler and
     // starts; one frame after that the dialog is asked for the player's agreement, with advertising
-    // start-up (AdvertisingHooks::Initialize) as its completion.
+    // start-up (AdsManager::Initialize) as its completion.
     void SetPrivacyDialogController(UI::IPrivacyDialogController* controller);
 
     // Set in the template: the privacy-policy date check.

@@ -1,6 +1,7 @@
 // A world for the interface tests: a 1080x1920 screen with one overlay canvas at scale 1 (canvas
 // units are pixels), the event bus, the sound manager on the null device with the interface sounds,
-// the language manager, the interface manager and its dim overlay, and frames of 1/60 s.
+// the language manager, the interface manager and its dim overlay, the advertising front end with
+// a banner, and frames of 1/60 s.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,7 +21,8 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/core/events_manager.hpp"
 #include "game/localisation/language_manager.hpp"
-#include "game/ui/advertising_hooks.hpp"
+#include "game/services/ads_manager.hpp"
+#include "game/services/advertising_banner_ad.hpp"
 #include "game/ui/dialogs/ui_dialog.hpp"
 #include "game/ui/screens/ui_screen.hpp"
 #include "game/ui/ui_hover.hpp"
@@ -36,6 +38,11 @@ using Game::UI::UIHover;
 using Game::UI::Dialogs::UIDialog;
 using Game::UI::Screens::UIScreen;
 using HoverType = UIHover::HoverType;
+
+// A banner that is on screen while its object is active.
+struct FakeBanner : Game::Services::BannerAd {
+    bool IsShowing() const override { return gameObject().activeInHierarchy(); }
+};
 
 constexpr int WIDTH = 1080;
 constexpr int HEIGHT = 1920;
@@ -63,6 +70,9 @@ protected:
             audio->sounds.push_back({name, audio_test::SineClip(880, 0.05), true});
         world.EndConstruction(&audioObject);
         manager = &world.CreateObject("UIManager").AddComponent<UIManager>();
+        ads = &world.CreateObject("AdsManager").AddComponent<Game::Managers::AdsManager>();
+        banner = &world.CreateObject("Banner").AddComponent<FakeBanner>();
+        ads->m_BannerAdObject = banner;
 
         blackSprite = PlainSprite();
         textureSprite = PlainSprite();
@@ -133,6 +143,8 @@ protected:
     LanguageManager* language = nullptr;
     AudioManager* audio = nullptr;
     UIManager* manager = nullptr;
+    Game::Managers::AdsManager* ads = nullptr;
+    FakeBanner* banner = nullptr;
     UIHover* hover = nullptr;
     std::shared_ptr<engine::Sprite> blackSprite, textureSprite;
 };

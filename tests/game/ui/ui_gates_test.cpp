@@ -46,10 +46,6 @@ protected:
         // The template binds the tap on the closed gates to Continue.
         go.AddComponent<engine::Button>().onClick.AddListener([this] { gates->Continue(); });
         world.EndConstruction(&go);
-
-        auto& ads = world.GetSystem<Game::UI::AdvertisingHooks>();
-        ads.hideBanner = [this] { banner.push_back("hide"); };
-        ads.showBanner = [this] { banner.push_back("show"); };
         Frames(1);  // the sound manager's first frame
     }
 
@@ -67,7 +63,7 @@ protected:
     engine::GameObject* label = nullptr;
     engine::GameObject* pointer = nullptr;
     engine::Text* hintLabel = nullptr;
-    std::vector<std::string> banner;
+    bool BannerShown() const { return banner->IsShowing(); }
 };
 
 TEST_F(GatesTest, ALevelLoadClosesLocksUnlocksAndOpens) {
@@ -75,7 +71,7 @@ TEST_F(GatesTest, ALevelLoadClosesLocksUnlocksAndOpens) {
 
     int closed = 0;
     gates->Close([&] { ++closed; });
-    EXPECT_EQ(banner, std::vector<std::string>{"hide"});
+    EXPECT_FALSE(BannerShown());
     EXPECT_TRUE(Playing("UISliding"));
     EXPECT_TRUE(gates->enabled());
     EXPECT_TRUE(gates->locked());
@@ -94,6 +90,7 @@ TEST_F(GatesTest, ALevelLoadClosesLocksUnlocksAndOpens) {
     ui.Tap({540, 960});
     Frames(60);
     EXPECT_TRUE(Closed());
+    EXPECT_FALSE(BannerShown());  // hidden for the whole time the gates are closed
 
     int opened = 0, afterOpening = 0;
     gates->Unlock([&] { ++afterOpening; });
@@ -104,6 +101,7 @@ TEST_F(GatesTest, ALevelLoadClosesLocksUnlocksAndOpens) {
     gates->Open([&] { ++opened; });
     EXPECT_FALSE(gates->enabled());
     Frames(20);
+    EXPECT_FALSE(BannerShown());
     // The player taps during the opening (the gates no longer take it) and the flow opens again.
     gates->Open();
     Frames(40);
@@ -114,14 +112,18 @@ TEST_F(GatesTest, ALevelLoadClosesLocksUnlocksAndOpens) {
     EXPECT_EQ(top->anchoredPosition(), UIGates::OPEN_POSITION);
     EXPECT_FALSE(top->gameObject().activeSelf());
     EXPECT_FALSE(bottom->gameObject().activeSelf());
-    EXPECT_EQ(banner, (std::vector<std::string>{"hide", "show"}));
+    EXPECT_TRUE(BannerShown());
 
-    // Opening open gates completes again after 0.8 s; the kept action ran once in all.
+    // Opening open gates completes again after 0.8 s and shows the banner again; the kept action
+    // ran once in all.
+    ads->HideBanner();
     gates->Open([&] { ++opened; });
-    Frames(49);
+    Frames(45);
+    EXPECT_FALSE(BannerShown());
+    Frames(4);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(afterOpening, 1);
-    EXPECT_EQ(banner, (std::vector<std::string>{"hide", "show", "show"}));
+    EXPECT_TRUE(BannerShown());
 }
 
 TEST_F(GatesTest, AHiddenObjectLoadLeavesTheOpeningToTheTap) {

@@ -9,6 +9,7 @@
 #include "../services/privacy_test_pages.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "engine/prefs/prefs_test_support.hpp"
+#include "game/services/advertising_mediation.hpp"
 #include "game/services/privacy_consent.hpp"
 #include "game/ui/i_privacy_dialog_controller.hpp"
 #include "ui_fixture.hpp"
@@ -33,7 +34,6 @@ protected:
     FakeConsentDialog& AddConsentDialog(const std::string& url) {
         sync = &privacy_test::AddPrivacySync(world, url, answers);
         manager->_privacySync = sync;
-        world.GetSystem<Game::UI::AdvertisingHooks>().initialize = [this] { ++adsStarted; };
         return AddDialog<FakeConsentDialog>(UIDialog::Type::PrivacyPolicy);
     }
     engine::Preferences& store() { return world.GetSystem<engine::Preferences>(); }
@@ -42,7 +42,7 @@ protected:
     prefs_test::QuietLog quiet;
     PrivacySync* sync = nullptr;
     std::vector<PrivacySync::ResponseCode> answers;
-    int adsStarted = 0;
+    bool AdsStarted() { return world.GetSystem<Game::Services::AdvertisingMediation>().initialized(); }
 };
 
 TEST_F(ConsentTest, TheCheckStartsAFrameLaterAndThePlayerIsAskedTheFrameAfter) {
@@ -55,10 +55,10 @@ TEST_F(ConsentTest, TheCheckStartsAFrameLaterAndThePlayerIsAskedTheFrameAfter) {
     EXPECT_EQ(manager->GetDialogByType(UIDialog::Type::PrivacyPolicy), &dialog);  // registered in between
     Frames(1);
     EXPECT_EQ(dialog.requests, 1);
-    EXPECT_EQ(adsStarted, 0);  // not before the player agrees
+    EXPECT_FALSE(AdsStarted());  // not before the player agrees
 
     dialog.completion();
-    EXPECT_EQ(adsStarted, 1);
+    EXPECT_TRUE(AdsStarted());
 
     // The newer published policy is remembered for the notice at the next start.
     ASSERT_TRUE(privacy_test::StepUntilChecked(world, *sync));
@@ -83,7 +83,7 @@ TEST_F(ConsentTest, ADialogGoneBeforeItsTurnStartsNothing) {
     Frames(1);
     world.DestroyImmediate(&dialog.gameObject());
     Frames(2);
-    EXPECT_EQ(adsStarted, 0);
+    EXPECT_FALSE(AdsStarted());
     privacy_test::StepUntilChecked(world, *sync);
 }
 

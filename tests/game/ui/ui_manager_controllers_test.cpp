@@ -1,4 +1,5 @@
-// Controllers that register with the manager are reached through it only while they exist.
+// Controllers that register with the manager are reached through it only while they exist, and the
+// advertising front end opens its dialog through it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +30,16 @@ TEST_F(UITest, TutorialCallsAreForwardedWhileTheOverlayExists) {
     world.DestroyImmediate(&tutorial.gameObject());
     manager->ShowTutorial("Level002Drag");  // gone: nothing, and nothing dangling
     manager->CompleteTutorialState();
+}
+
+TEST_F(UITest, AskingForAVideoWithNoneLoadedOpensTheNoAdsDialog) {
+    UIDialog& noAds = AddDialog(UIDialog::Type::NoAds);
+    Frames(1);
+    bool rewarded = false;
+    ads->ShowRewardedVideo([&](bool) { rewarded = true; });
+    EXPECT_EQ(manager->GetCurrentDialog(), &noAds);
+    EXPECT_TRUE(hover->IsVisible());
+    EXPECT_FALSE(rewarded);
 }
 
 }  // namespace
