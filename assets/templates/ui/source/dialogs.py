@@ -14,7 +14,7 @@ def from_bottom(x, y, w, h):
 
 CLOSE = calls(("", "UIDialog", "Close"))
 
-def dialog(name, dtype, h, title_key, content, w=W, close=True, anim="Move"):
+def dialog(name, dtype, h, title_key, content, w=W, close=True, anim="Move", component="UIDialog", fields=None, close_call=None):
     kids = [node("Panel", stretch(), [image("dialog_panel.svg", "Sliced")])]
     kids += content
     ribbon = node("Ribbon", rect((0.5, 1), (0.5, 0.5), (0, 4), (780, 170)), [image("title_ribbon.svg", "Sliced")],
@@ -22,9 +22,12 @@ def dialog(name, dtype, h, title_key, content, w=W, close=True, anim="Move"):
                          best=(30, 54), shadow=True)])
     kids.append(ribbon)
     if close:
-        kids.append(icon_button("CloseButton", rect((1, 1), (0.5, 0.5), (-22, -22), (124, 124)), "icon_close.svg", CLOSE))
+        kids.append(icon_button("CloseButton", rect((1, 1), (0.5, 0.5), (-22, -22), (124, 124)), "icon_close.svg",
+                                close_call or CLOSE))
+    f = {"type": dtype, "animationType": anim}
+    f.update(fields or {})
     return node(name, rect((0.5, 0.5), (0.5, 0.5), (0, 100), (w, h)),
-                [{"type": "UIDialog", "fields": {"type": dtype, "animationType": anim}},
+                [{"type": component, "fields": f},
                  {"type": "CanvasGroup", "fields": {"alpha": 1}}], kids)
 
 def emblem(sprite, y, size=240, name="Emblem", active=True):
@@ -48,19 +51,21 @@ def divider(y, w=620):
 # ---------------------------------------------------------------------------------------------
 
 def quit_dialog():
+    cont = calls(("", "UIQuitDialog", "Continue"))
     return dialog("QuitDialog", "Quit", 780, "DialogQuitTitle", [
         emblem("emblem_quit.svg", 250),
         body("DialogQuitDescription", 455, 130, 44),
-        danger("YesButton", "DialogQuitYes", -200, 640, 360),
-        primary("NoButton", "DialogQuitNo", 200, 640, 360, CLOSE)])
+        danger("YesButton", "DialogQuitYes", -200, 640, 360, calls(("", "UIQuitDialog", "Quit"))),
+        primary("NoButton", "DialogQuitNo", 200, 640, 360, cont)], component="UIQuitDialog", close_call=cont)
 
 def help_dialog():
     return dialog("HelpDialog", "Help", 1020, "DialogHelpTitle", [
         emblem("emblem_help.svg", 240, 220),
         body("DialogHelpDescription", 540, 330, 38),
         divider(730),
-        icon_button("MailButton", at(-290, 870, 140, 140), "icon_mail.svg"),
-        primary("ContinueButton", "DialogContinue", 80, 870, 480, CLOSE)])
+        icon_button("MailButton", at(-290, 870, 140, 140), "icon_mail.svg", calls(("", "UIHelpDialog", "OnRequestHelp"))),
+        primary("ContinueButton", "DialogContinue", 80, 870, 480, calls(("", "UIHelpDialog", "Continue")))],
+        component="UIHelpDialog", close_call=calls(("", "UIHelpDialog", "Continue")))
 
 def rate_dialog():
     return dialog("RateDialog", "Rate", 900, "MenuRate", [
@@ -88,24 +93,29 @@ def levels_dialog():
                    {"type": "ScrollRect", "fields": {"content": "List/Viewport/Content", "viewport": "List/Viewport",
                                                      "horizontal": False, "vertical": True, "movementType": "Elastic"}}],
                    [viewport])
+    cont = calls(("", "UILevelsDialog", "Continue"))
     return dialog("LevelsDialog", "Levels", 1100, "DialogLevelsTitle", [
         scroll,
-        button("ContinueButton", from_bottom(0, 104, 480, 140), "button_primary.svg", "DialogContinue", DARK, 48, CLOSE)], w=980)
+        button("ContinueButton", from_bottom(0, 104, 480, 140), "button_primary.svg", "DialogContinue", DARK, 48, cont)], w=980,
+        component="UILevelsDialog", close_call=cont,
+        fields={"scrollRectComponent": "List", "levelButtonsContainer": "List/Viewport/Content",
+                "levelButtonPrefab": "templates/ui/level_button.json"})
 
-LANGS = [("ru", "Русский", 30), ("en", "English", 10), ("de", "Deutsch", 15), ("fr", "Français", 14)]
+LANGS = [("ru", "Русский", "Russian"), ("en", "English", "English"), ("de", "Deutsch", "German"), ("fr", "Français", "French")]
 
-def language_button(code, name, x, y):
+def language_button(code, name, language, x, y):
     mark = node("Mark", rect((1, 1), (0.5, 0.5), (-8, -8), (84, 84)), [image("checkmark.svg", preserve=True)], active=False)
     caption = plain_label("Name", rect((0.5, 0), (0.5, 1), (0, -6), (300, 70)), name, 40, GOLD, bold=True)
     return node("Language_" + code, at(x, y, 232, 152),
-                [image("flag_%s.svg" % code, raycast=True, preserve=True), {"type": "Button", "fields": {"onClick": []}},
+                [image("flag_%s.svg" % code, raycast=True, preserve=True),
+                 {"type": "UILanguageButton", "fields": {"mark": "Language_%s/Mark" % code, "language": language}},
                  {"type": "UIButton"}], [mark, caption])
 
 def language_dialog():
     kids = [emblem("emblem_globe.svg", 180, 150)]
     pos = [(-210, 370), (210, 370), (-210, 630), (210, 630)]
-    for (code, name, _), (x, y) in zip(LANGS, pos):
-        kids.append(language_button(code, name, x, y))
+    for (code, name, language), (x, y) in zip(LANGS, pos):
+        kids.append(language_button(code, name, language, x, y))
     kids.append(primary("ContinueButton", "DialogContinue", 0, 870, 480, CLOSE))
     return dialog("LanguageDialog", "Language", 1000, "DialogLanguageTitle", kids)
 

@@ -22,29 +22,38 @@ def screen(name, stype, kids, comps=()):
 
 def menu_screen():
     play = button("ContinueButton", top(0, 1060, 640, 200), "button_primary.svg", "MenuContinue", DARK, 66,
+                  onclick=calls(("", "UIMenuScreen", "Continue")),
                   sub=plain_label("ContinueHint", stretch(40, 30, 40, 118), "Level 001", 36, "#5a3a14", best=(22, 36)),
                   caption_rt=stretch(40, 64, 40, 16))
     levels = button("LevelsButton", top(0, 1290, 580, 170), "button_secondary.svg", "MenuLevels", CREAM, 52,
+                    handler=show_dialog("Levels"),
                     sub=plain_label("LevelsProgress", stretch(40, 24, 40, 100), "0/110", 32, GOLD, best=(20, 32)),
                     caption_rt=stretch(40, 54, 40, 14))
     hog = button("HiddenObjectsButton", top(0, 1490, 580, 170), "button_secondary.svg", "MenuHiddenObjects", CREAM, 52,
+                 handler=show_dialog("HogLocations"),
                  sub=plain_label("HiddenObjectsProgress", stretch(40, 24, 40, 100), "0/20", 32, GOLD, best=(20, 32)),
                  caption_rt=stretch(40, 54, 40, 14))
     row = []
-    items = [("LanguageButton", "icon_language.svg", "MenuLanguage"), ("PrivacyButton", "icon_privacy.svg", "MenuPrivacy"),
-             ("RateButton", "icon_rate.svg", "MenuRate"), ("MoreGamesButton", "icon_more_games.svg", "MenuMoreGames"),
-             ("QuitButton", "icon_quit.svg", "MenuQuit")]
-    for i, (n, spr, k) in enumerate(items):
+    items = [("LanguageButton", "icon_language.svg", "MenuLanguage", show_dialog("Language")),
+             ("PrivacyButton", "icon_privacy.svg", "MenuPrivacy", {"type": "UIExternalLink", "fields": {"urlAndroid": PRIVACY_URL}}),
+             ("RateButton", "icon_rate.svg", "MenuRate", {"type": "UIMarketLink", "fields": {"bundleId": STORE_ID, "utmSource": "menu_rate"}}),
+             ("MoreGamesButton", "icon_more_games.svg", "MenuMoreGames", {"type": "Button", "fields": {"onClick": calls(("", "UIMenuScreen", "More"))}}),
+             ("QuitButton", "icon_quit.svg", "MenuQuit", show_dialog("Quit"))]
+    for i, (n, spr, k, handler) in enumerate(items):
         x = (i - 2) * 196
         row.append(node(n, bottom(x, 150, 190, 210), [], [
-            icon_button("Button", rect((0.5, 1), (0.5, 1), (0, 0), (130, 130)), spr),
+            icon_button("Button", rect((0.5, 1), (0.5, 1), (0, 0), (130, 130)), spr, handler=handler),
             label("Caption", rect((0.5, 0), (0.5, 0), (0, 0), (196, 70)), k, 30, CREAM, bold=True, best=(18, 30), shadow=True)]))
-    return screen("MenuScreen", "Menu", [
+    menu = {"type": "UIMenuScreen", "fields": {"type": "Menu", "onShown": [],
+             "continueHintLabel": "ContinueButton/ContinueHint", "levelsProgressLabel": "LevelsButton/LevelsProgress",
+             "hogProgressLabel": "HiddenObjectsButton/HiddenObjectsProgress",
+             "_adsButtonTransform": "Links/MoreGamesButton/Button"}}
+    return node("MenuScreen", stretch(), [menu], [
         full_picture("Background", "menu_background.svg"),
         node("Logo", top(0, 300, 1000, 380), [image("logo.svg", preserve=True)]),
         play, levels, hog,
         node("Links", stretch(), [], row),
-        plain_label("Version", bottom(-24, 22, 400, 40, ax=1), "", 24, MUTED, align="LowerRight"),
+        node("Version", bottom(-24, 22, 400, 40, ax=1), [text_comp(24, MUTED, align="LowerRight", text=""), {"type": "UIVersionLabel"}]),
     ])
 
 # ---- loading -----------------------------------------------------------------------------------
@@ -65,7 +74,7 @@ def top_bar(center):
     return node("TopBar", rect((0, 1), (0.5, 1), (0, 0), (0, 150), anchor_max=(1, 1)), [], kids)
 
 def pause_button():
-    return icon_button("PauseButton", rect((0, 1), (0.5, 0.5), (84, -66), (118, 118)), "icon_pause.svg")
+    return icon_button("PauseButton", rect((0, 1), (0.5, 0.5), (84, -66), (118, 118)), "icon_pause.svg", handler=show_dialog("Pause"))
 
 def hint_button(name="HintButton", with_timer=False):
     kids = [node("Glow", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (230, 230)), [image("hint_glow.svg")])]
@@ -76,9 +85,9 @@ def hint_button(name="HintButton", with_timer=False):
                          [plain_label("Seconds", stretch(), "15", 44, TITLE, bold=True)], active=False))
     return node(name, rect((1, 1), (0.5, 0.5), (-84, -66), (118, 118)), [], kids)
 
-def level_plate(name="LevelPlate", text_name="LevelLabel", text=""):
+def level_plate(name="LevelPlate", text_name="LevelLabel", text="", extra=()):
     return node(name, rect((0.5, 1), (0.5, 0.5), (0, -62), (420, 112)), [image("label_plate.svg", "Sliced")],
-                [plain_label(text_name, stretch(40, 8, 40, 8), text, 44, TITLE, bold=True, best=(24, 44))])
+                [node(text_name, stretch(40, 8, 40, 8), [text_comp(44, TITLE, True, text=text, best=(24, 44), wrap=False)] + list(extra))])
 
 def inventory_cells(n=6, size=150, gap=8):
     cells = []
@@ -106,7 +115,7 @@ def inventory_bar(kids):
 
 def game_screen():
     return screen("GameScreen", "Game", [
-        top_bar([pause_button(), level_plate(text="Level 001"), hint_button()]),
+        top_bar([pause_button(), level_plate(text="Level 001", extra=[{"type": "UILevelIdLabel"}]), hint_button()]),
         inventory_bar([node("Cells", stretch(), [], inventory_cells()), object_list("ObjectsList", active=False)]),
     ])
 
@@ -134,6 +143,8 @@ def hover():
 # Scaled by 1920 / 1415 those steps meet exactly across a 1920 unit tall canvas, so the whole gates
 # object is scaled; its contents are scaled back to canvas units.
 GATE_SCALE = 1920.0 / 1415.0
+PRIVACY_URL = "https://roomlock.example/"   # the published policy page (the privacy check reads the same page)
+STORE_ID = "com.quenlow.brimvault2"          # this game's own store page
 UNSCALE = 1415.0 / 1920.0
 
 def gates():
@@ -161,8 +172,10 @@ def gates():
 # ---- prefabs -----------------------------------------------------------------------------------
 
 def level_button():
+    lb = {"type": "UILevelButton", "fields": {"openedSprite": S + "level_tile_open.svg", "closedSprite": S + "level_tile_closed.svg",
+                                              "openedColor": TITLE, "closedColor": "#9aa3a0", "completedCheckmark": "Checkmark", "label": "Label"}}
     return node("LevelButton", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (160, 180)),
-                [image("level_tile_open.svg", raycast=True, preserve=True), {"type": "Button", "fields": {"onClick": []}}, {"type": "UIButton"}],
+                [image("level_tile_open.svg", raycast=True, preserve=True), lb, {"type": "UIButton"}],
                 [plain_label("Label", rect((0.5, 0.5), (0.5, 0.5), (0, -8), (140, 80)), "001", 46, TITLE, bold=True),
                  node("Checkmark", rect((1, 1), (0.5, 0.5), (-14, -18), (66, 66)), [image("checkmark.svg", preserve=True)], active=False)])
 

@@ -65,9 +65,11 @@ def calls(*c):
     return [{"target": t, "component": comp, "method": m} for (t, comp, m) in c]
 
 def button(name, rt, sprite, caption=None, caption_color=DARK, size=48, onclick=None, children=(), sliced=True,
-           sub=None, sub_color=None, sub_size=34, active=True, caption_rt=None):
+           sub=None, sub_color=None, sub_size=34, active=True, caption_rt=None, handler=None):
+    """A framed button. `onclick` binds the click to methods; `handler` is a component that acts on
+    the click by itself (a show-dialog button, a link), which then replaces the plain Button."""
     comps = [image(sprite, "Sliced" if sliced else None, raycast=True)]
-    comps.append({"type": "Button", "fields": {"onClick": onclick or []}})
+    comps.append(handler or {"type": "Button", "fields": {"onClick": onclick or []}})
     comps.append({"type": "UIButton"})
     kids = []
     if caption:
@@ -79,9 +81,12 @@ def button(name, rt, sprite, caption=None, caption_color=DARK, size=48, onclick=
     kids += list(children)
     return node(name, rt, comps, kids, active=active)
 
-def icon_button(name, rt, sprite, onclick=None, children=(), active=True):
-    return node(name, rt, [image(sprite, raycast=True, preserve=True), {"type": "Button", "fields": {"onClick": onclick or []}},
+def icon_button(name, rt, sprite, onclick=None, children=(), active=True, handler=None):
+    return node(name, rt, [image(sprite, raycast=True, preserve=True), handler or {"type": "Button", "fields": {"onClick": onclick or []}},
                            {"type": "UIButton"}], children, active=active)
+
+def show_dialog(dtype):
+    return {"type": "UIShowDialogButton", "fields": {"type": dtype}}
 
 def write(relpath, tree):
     path = os.path.join(OUT, relpath)
