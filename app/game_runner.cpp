@@ -26,6 +26,7 @@
 #include "engine/scene/world.hpp"
 #include "game/core/scene_boot.hpp"
 #include "game/services/market_link_service.hpp"
+#include "game/ui/components/application.hpp"
 
 namespace app {
 
@@ -167,6 +168,10 @@ int RunGame(const Options& options) {
     preferences.Open(folder.path);
     // Store, web and mail links leave the game only through the platform's checked opener.
     world.GetSystem<MarketLinkService>().SetOpener(std::make_unique<engine::SdlLinkOpener>());
+    // The version the menu shows, and the quit dialog ending the main loop after that frame.
+    auto& application = world.GetSystem<Game::UI::Application>();
+    application.version = platform.applicationVersion();
+    application.SetQuitHandler([&platform] { platform.RequestQuit(); });
 
     // The persistent scene, built by the runner before its loop; its managers read the device
     // language and the saved data as they are created.

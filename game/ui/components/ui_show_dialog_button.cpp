@@ -1,0 +1,20 @@
+#include "game/ui/components/ui_show_dialog_button.hpp"
+
+#include "engine/reflect/registration.hpp"
+#include "game/ui/ui_manager.hpp"
+
+namespace Game::UI {
+
+void UIShowDialogButton::ShowDialog() {
+    if (Managers::UIManager* manager = Managers::UIManager::Instance())
+        manager->ShowDialog(type, UIHover::HoverType::Black, HOVER_ALPHA, nullptr, SHOW_TIME, nullptr);
+}
+
+void UIShowDialogButton::OnPointerClick(const engine::PointerEventData&) { ShowDialog(); }
+
+ROOMLOCK_REGISTER_COMPONENT(UIShowDialogButton, [](auto& t) {
+    t.Field("type", &UIShowDialogButton::type);
+    t.Method("ShowDialog", &UIShowDialogButton::ShowDialog);
+});
+
+}  // namespace Game::UI

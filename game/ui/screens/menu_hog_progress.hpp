@@ -1,0 +1,17 @@
+// What the menu shows of the hidden-object mode: the stars collected over every location, and the
+// stars there are to collect (five per location).
+//
+// Both read 0 while the game has no hidden-object manager.
+#pragma once
+
+namespace Game::UI {
+
+class MenuHogProgress {
+public:
+    MenuHogProgress() = delete;
+
+    static int GetCollectedStarsCount();
+    static int GetTotalStars();
+};
+
+}  // namespace Game::UI
