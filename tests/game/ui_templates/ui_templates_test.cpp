@@ -85,13 +85,27 @@ TEST(UiTemplatesTest, EveryCaptionKeyHasAnEnglishText) {
     EXPECT_GT(keys, 50);  // the dialogs, the menu and the gates carry captions
 }
 
+// A dialog or screen component: UIDialog and UIScreen, or a class derived from them (UIQuitDialog,
+// UIMenuScreen...), recognised by the name the game gives such classes.
+const json* FindByRole(const json& node, const std::string& suffix) {
+    if (!node.contains("components")) return nullptr;
+    for (const json& c : node.at("components")) {
+        const std::string type = c.value("type", "");
+        if (type.rfind("UI", 0) == 0 && type.size() >= suffix.size() &&
+            type.compare(type.size() - suffix.size(), suffix.size(), suffix) == 0 && c.contains("fields") &&
+            c.at("fields").contains("type"))
+            return &c;
+    }
+    return nullptr;
+}
+
 TEST(UiTemplatesTest, TheInterfaceHoldsEveryDialogAndScreenOnce) {
     std::map<std::string, int> dialogs, screens;
     int gates = 0, hovers = 0;
     std::set<std::string> stack;
     VisitNodes(ReadJson(AssetsRoot() / "templates/ui/gui.json"), [&](const json& node) {
-        if (const json* d = FindComponent(node, "UIDialog")) ++dialogs[d->at("fields").value("type", "Pause")];
-        if (const json* s = FindComponent(node, "UIScreen")) ++screens[s->at("fields").value("type", "Menu")];
+        if (const json* d = FindByRole(node, "Dialog")) ++dialogs[d->at("fields").value("type", "Pause")];
+        if (const json* s = FindByRole(node, "Screen")) ++screens[s->at("fields").value("type", "Menu")];
         if (FindComponent(node, "UIGates")) ++gates;
         if (FindComponent(node, "UIHover")) ++hovers;
     }, &stack);
