@@ -1,5 +1,7 @@
 #include "game/hidden_objects/hog_links.hpp"
 
+#include "game/managers/game_manager.hpp"
+
 #include "engine/routine/routine.hpp"
 #include "engine/routine/routine_scheduler.hpp"
 #include "game/hidden_objects/hog_manager.hpp"
@@ -69,8 +71,10 @@ public:
     void UnlinkObject(HOGObject&) override {}
     void PlayUnlinkingAnimation(HOGObject&) override {}
     void UnlinkAll() override {}
-    // GameManager::CompleteLevel(nullptr), once the level flow is in.
-    void CompleteLevel() override {}
+    // A search in a door level completes the level when its last object is found.
+    void CompleteLevel() override {
+        if (Managers::GameManager* game = Managers::GameManager::Instance()) game->CompleteLevel();
+    }
 };
 
 }  // namespace

@@ -108,12 +108,13 @@ TEST_F(ButtonTest, ListenersRunInOrderAndAThrowingOneDoesNotStopTheOthers) {
     EXPECT_EQ(order, (std::vector<int>{1, 3}));
     EXPECT_TRUE(log.Contains("listener failed"));
     button.onClick.RemoveListener(second);
-    EXPECT_EQ(button.onClick.listenerCount(), 2u);
 
-    // A listener may destroy the button it belongs to.
+    // A listener may destroy the button it belongs to; the removed one is not called.
     button.onClick.AddListener([&] { ui.world.DestroyImmediate(&image.gameObject()); });
+    log.Clear();
     ui.Tap({150, 125});
     EXPECT_EQ(order, (std::vector<int>{1, 3, 1, 3}));
+    EXPECT_FALSE(log.Contains("listener failed"));
     ui.Tap({150, 125});
     EXPECT_EQ(order.size(), 4u);
 }

@@ -314,7 +314,7 @@ TEST_F(LevelFlowTest, LeavingToTheMenuClosesTheRoomAndReleasesItsSounds) {
 }
 
 TEST_F(LevelFlowTest, OnlyOneRoomComesOutOfTwoLoadsAskedForAtOnce) {
-    // Without an interface the gates count as closed at once, so both loads get under way.
+    // With no interface in the world the gates count as closed at once, so both loads get under way.
     world.GetSystem<Game::Managers::LevelFlowUI>().Install(nullptr);
     MakeProgress(4, 4, {{2, MAYA_ROOM}});
     Game::LoadLevelEvent first;
