@@ -25,6 +25,7 @@
 #include "engine/scene/screen.hpp"
 #include "engine/scene/world.hpp"
 #include "game/core/scene_boot.hpp"
+#include "game/localisation/language_manager.hpp"
 #include "game/services/market_link_service.hpp"
 #include "game/ui/components/application.hpp"
 
@@ -178,6 +179,14 @@ int RunGame(const Options& options) {
     Game::BootSettings boot;
     boot.systemLanguage = platform.systemLanguage();
     boot.showFps = options.fps;
+
+    if (!options.lang.empty()) {
+        const engine::SystemLanguage codes[] = {engine::SystemLanguage::English, engine::SystemLanguage::Russian,
+                                                engine::SystemLanguage::German, engine::SystemLanguage::French};
+        const char* names[] = {"en", "ru", "de", "fr"};
+        for (int i = 0; i < 4; ++i)
+            if (options.lang == names[i]) Game::Managers::LanguageManager::SetRunLanguage(codes[i]);
+    }
 
     int status = options.headless ? RunHeadless(world, options, boot) : RunWindowed(world, options, platform, boot);
     preferences.Flush();

@@ -16,6 +16,7 @@ ROOMLOCK_REGISTER_COMPONENT(LanguageManager);
 void LanguageManager::Awake() { RegisterInstance(this); }
 
 SystemLanguage LanguageManager::CurrentLanguage() {
+    if (_runLanguage) return *_runLanguage;
     GameManager* game = GameManager::Instance();
     return game ? game->GetPreferencesData().language : SystemLanguage::English;
 }
@@ -25,6 +26,7 @@ const std::string& LanguageManager::GetValue(std::string_view key) const {
 }
 
 void LanguageManager::ChangeLanguage(SystemLanguage language) {
+    _runLanguage.reset();
     GameManager* game = GameManager::Instance();
     if (!game) {
         engine::Log::Error("LanguageManager: can't change the language without a GameManager");

@@ -8,6 +8,8 @@
 // active world. The first manager created registers itself; a second one never replaces it.
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <string_view>
 
@@ -29,8 +31,11 @@ public:
     const std::string& GetValue(std::string_view key) const;
     void ChangeLanguage(engine::SystemLanguage language);
 
-    // The language the player uses now.
+    // The language the player uses now: this run's override when one is set, else the saved one.
     static engine::SystemLanguage CurrentLanguage();
+    // `--lang`: a language for this run only. It is never written to the preferences; choosing a
+    // language in the game ends it.
+    static void SetRunLanguage(std::optional<engine::SystemLanguage> language) { _runLanguage = language; }
     // The interface language a device language starts in: Russian for Belarusian, Russian and
     // Ukrainian, English for every other. French and German are only chosen by the player.
     static engine::SystemLanguage NormalizeLanguage(engine::SystemLanguage language);
@@ -39,6 +44,7 @@ public:
 
 private:
     ChangeLanguageEvent _changeLanguageEvent;  // built once, sent on every change
+    static inline std::optional<engine::SystemLanguage> _runLanguage;
 };
 
 }  // namespace Game::Managers
