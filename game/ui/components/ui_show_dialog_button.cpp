@@ -7,7 +7,8 @@ namespace Game::UI {
 
 void UIShowDialogButton::ShowDialog() {
     if (Managers::UIManager* manager = Managers::UIManager::Instance())
-        manager->ShowDialog(type, UIHover::HoverType::Black, HOVER_ALPHA, nullptr, SHOW_TIME, nullptr);
+        manager->ShowDialog(type, UIHover::HoverType::Black, Managers::UIManager::DIALOG_HOVER_ALPHA, nullptr,
+                            Managers::UIManager::DIALOG_SHOW_TIME, nullptr);
 }
 
 void UIShowDialogButton::OnPointerClick(const engine::PointerEventData&) { ShowDialog(); }

@@ -14,9 +14,6 @@ class UIShowDialogButton : public engine::Component, public engine::IPointerClic
 public:
     ROOMLOCK_COMPONENT_NAME()
 
-    static constexpr float HOVER_ALPHA = 0.8f;
-    static constexpr float SHOW_TIME = 0.3f;
-
     Dialogs::UIDialog::Type type = Dialogs::UIDialog::Type::Pause;
 
     void ShowDialog();

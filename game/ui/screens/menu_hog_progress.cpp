@@ -1,10 +1,17 @@
 #include "game/ui/screens/menu_hog_progress.hpp"
 
+#include "game/hidden_objects/hog_manager.hpp"
+
 namespace Game::UI {
 
-// The hidden-object manager (its locations and their saved scores) is not part of the game yet.
-int MenuHogProgress::GetCollectedStarsCount() { return 0; }
+int MenuHogProgress::GetCollectedStarsCount() {
+    const Managers::HOGManager* hog = Managers::HOGManager::Instance();
+    return hog ? hog->GetCollectedStarsCount() : 0;
+}
 
-int MenuHogProgress::GetTotalStars() { return 0; }
+int MenuHogProgress::GetTotalStars() {
+    const Managers::HOGManager* hog = Managers::HOGManager::Instance();
+    return hog ? hog->GetTotalStars() : 0;
+}
 
 }  // namespace Game::UI

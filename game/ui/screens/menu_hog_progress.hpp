@@ -1,7 +1,6 @@
-// What the menu shows of the hidden-object mode: the stars collected over every location, and the
-// stars there are to collect (five per location).
-//
-// Both read 0 while the game has no hidden-object manager.
+// What the menu shows of the hidden-object mode (HOGManager): the stars collected over every
+// location, and the stars there are to collect (five per location). Both read 0 without a
+// hidden-object manager.
 #pragma once
 
 namespace Game::UI {

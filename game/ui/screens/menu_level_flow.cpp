@@ -1,63 +1,39 @@
 #include "game/ui/screens/menu_level_flow.hpp"
 
-#include "engine/scene/object.hpp"
 #include "game/core/events_manager.hpp"
 #include "game/managers/game_manager.hpp"
-#include "game/ui/ui_manager.hpp"
 
 namespace Game::UI {
 
 using Data::LevelData;
 using Managers::GameManager;
 
-namespace {
-
-// The room now loaded, by level id, for the manager that loaded it.
-struct MenuCurrentLevel {
-    engine::Weak<GameManager> manager;
-    int levelId = 0;
-};
-MenuCurrentLevel& MenuCurrent() {
-    static MenuCurrentLevel current;
-    return current;
-}
-
-int MenuPlayableCount(const GameManager& game) {
-    int count = game.maxLevelId;
-    if (count > static_cast<int>(game.levels.size())) count = static_cast<int>(game.levels.size());
-    return count < 0 ? 0 : count;
-}
-
-}  // namespace
-
-LevelData* MenuLevelFlow::GetLevelToPlay() {
+const LevelData* MenuLevelFlow::GetLevelToPlay() {
     GameManager* game = GameManager::Instance();
     if (!game) return nullptr;
-    const int count = MenuPlayableCount(*game);
-    for (int i = 0; i < count; ++i)
-        if (game->levels[i].state == LevelData::State::Closed) return i > 0 ? &game->levels[i - 1] : nullptr;
+    if (const LevelData* level = game->GetLevelToPlay()) return level;
     // Nothing locked: the last level is still to play until it is solved.
+    const int count = GetPlayableLevelsCount();
     if (count > 0 && game->levels[count - 1].state != LevelData::State::Completed) return &game->levels[count - 1];
     return nullptr;
 }
 
 int MenuLevelFlow::GetLevelsTotal() {
     GameManager* game = GameManager::Instance();
-    return game ? static_cast<int>(game->levels.size()) : 0;
+    return game ? game->GetLevelsTotal() : 0;
 }
 
 int MenuLevelFlow::GetCompletedLevelsCount() {
     GameManager* game = GameManager::Instance();
-    if (!game) return 0;
-    int count = 0;
-    for (const LevelData& level : game->levels)
-        if (level.state == LevelData::State::Completed) ++count;
-    return count;
+    return game ? game->GetCompletedLevelsCount() : 0;
 }
 
 int MenuLevelFlow::GetPlayableLevelsCount() {
     GameManager* game = GameManager::Instance();
-    return game ? MenuPlayableCount(*game) : 0;
+    if (!game) return 0;
+    const int count = game->maxLevelId < static_cast<int>(game->levels.size()) ? game->maxLevelId
+                                                                                : static_cast<int>(game->levels.size());
+    return count < 0 ? 0 : count;
 }
 
 LevelData* MenuLevelFlow::GetLevel(int index) {
@@ -67,30 +43,30 @@ LevelData* MenuLevelFlow::GetLevel(int index) {
 }
 
 void MenuLevelFlow::ContinuePlaying() {
-    if (LevelData* level = GetLevelToPlay()) {
-        LoadLevel(*level);
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    const LevelData* level = GetLevelToPlay();
+    if (level && level != game->GetLevelToPlay()) {
+        // The last level, reached but not solved: the flow would show LastLevel.
+        LoadLevelEvent event;
+        event.level = *level;
+        game->OnLoadLevel(event);
         return;
     }
-    if (Managers::UIManager* ui = Managers::UIManager::Instance()) ui->ShowDialog(Dialogs::UIDialog::Type::LastLevel);
+    game->ContinuePlaying();
 }
 
 const LevelData* MenuLevelFlow::GetCurrentLevel() {
-    const MenuCurrentLevel& current = MenuCurrent();
     GameManager* game = GameManager::Instance();
-    if (!game || current.manager.Get() != game || current.levelId <= 0) return nullptr;
-    return GetLevel(current.levelId - 1);
+    const LevelController* room = game ? game->GetCurrentLevelController() : nullptr;
+    return room ? &room->GetLevelData() : nullptr;
 }
 
-void MenuLevelFlow::SetCurrentLevelId(int levelId) {
-    MenuCurrent().manager = GameManager::Instance();
-    MenuCurrent().levelId = levelId;
-}
-
-void MenuLevelFlow::LoadLevel(LevelData& level) {
+void MenuLevelFlow::LoadLevel(const LevelData& level) {
     Managers::EventsManager* events = Managers::EventsManager::Instance();
     if (!events) return;
     LoadLevelEvent event;
-    event.level = &level;
+    event.level = level;
     event.skip = false;
     events->TriggerEvent(event);
 }

@@ -2,54 +2,40 @@
 // place: which level Continue plays, the progress counts, the level of the room now loaded, and
 // loading a chosen level.
 //
-//   GetLevelToPlay()        the level before the first Closed one among the playable levels; with
-//                           none Closed, the last playable level until it is Completed, then none
-//   GetLevelsTotal()        every configured level (not only the playable ones)
+//   GetLevelToPlay()           GameManager::GetLevelToPlay(): the level before the first Closed one
+//                              among the playable levels; and, with none Closed, the last playable
+//                              level until it is Completed (the flow alone would call the game done
+//                              as soon as the last level is Opened)
+//   GetLevelsTotal()           every configured level (not only the playable ones)
 //   GetCompletedLevelsCount()  configured levels that are Completed
 //   GetPlayableLevelsCount()   GameManager::maxLevelId
-//   GetLevel(index)         the record of level index + 1 in GameManager's list; none past its end
-//   ContinuePlaying()       loads GetLevelToPlay(), or shows the LastLevel dialog when there is none
-//   GetCurrentLevel()       the record of the room now loaded; none in the menu and between levels
-//                           (SetCurrentLevelId names it)
-//   LoadLevel(level)        triggers LoadLevelEvent with the record, without skip
+//   GetLevel(index)            the record of level index + 1 in GameManager's list; none past its end
+//   ContinuePlaying()          loads GetLevelToPlay(), or shows the LastLevel dialog when there is none
+//   GetCurrentLevel()          the record of the room now loaded; none in the menu and between levels
+//   LoadLevel(level)           triggers LoadLevelEvent with the record, without skip
 //
 // Everything reads as empty (none, 0) without a GameManager.
 #pragma once
 
-#include "game/core/i_event.hpp"
 #include "game/progression/level_data.hpp"
-
-namespace engine {
-class World;
-}
+#include "game/progression/level_events.hpp"
 
 namespace Game::UI {
 
-// Asks the level flow to load a level (the level list's buttons send it). Only the level flow
-// listens; it closes the gates, hides the open dialog at once and loads the room.
-class MenuLoadLevelEvent : public IEvent {
-public:
-    Data::LevelData* level = nullptr;
-    bool skip = false;
-};
-
 class MenuLevelFlow {
 public:
-    using LoadLevelEvent = MenuLoadLevelEvent;
+    using LoadLevelEvent = Game::LoadLevelEvent;
 
     MenuLevelFlow() = delete;
 
-    static Data::LevelData* GetLevelToPlay();
+    static const Data::LevelData* GetLevelToPlay();
     static int GetLevelsTotal();
     static int GetCompletedLevelsCount();
     static int GetPlayableLevelsCount();
     static Data::LevelData* GetLevel(int index);
     static void ContinuePlaying();
     static const Data::LevelData* GetCurrentLevel();
-    // The level flow names the level of the room it has just placed (0: no room loaded). The name
-    // holds for the GameManager now registered only.
-    static void SetCurrentLevelId(int levelId);
-    static void LoadLevel(Data::LevelData& level);
+    static void LoadLevel(const Data::LevelData& level);
 };
 
 }  // namespace Game::UI

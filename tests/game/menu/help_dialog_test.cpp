@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(HelpMail, AskingForHelpClosesTheDialogAndMailsSupportNamingTheLevel) {
     const MailCase c = GetParam();
     AddLevels(20, c.completed, SystemLanguage::German);
-    EnterLevel(c.currentLevel);
+    if (c.currentLevel) EnterLevel(c.currentLevel);
     AddHelp();
     OpenHelp();
     ui.Tap(Centre(*ask));

@@ -49,7 +49,7 @@ TEST_F(LevelIdLabelTest, TheLabelNamesTheLoadedLevelInTheLanguageItWasEnabledIn)
     EXPECT_EQ(label.text(), "Уровень 009");
 
     // Back in the menu no room is loaded: the label keeps what it showed.
-    EnterLevel(0);
+    LeaveLevel();
     ShowBar();
     EXPECT_EQ(label.text(), "Уровень 009");
 }

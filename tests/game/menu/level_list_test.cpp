@@ -61,7 +61,6 @@ class LevelListTest : public MenuTest {
 protected:
     LevelListTest() {
         auto& assets = world.GetSystem<engine::AssetManager>();
-        assets.SetRoot(ROOMLOCK_TEST_DATA);
         std::vector<std::string> errors;
         buttonTemplate = engine::Template::Parse(assets, "templates/menu/level_button.json", LEVEL_BUTTON, errors);
         EXPECT_TRUE(buttonTemplate) << (errors.empty() ? "" : errors.front());
@@ -180,15 +179,25 @@ TEST_F(LevelListTest, TappingALockedLevelDoesNothingAndAnUnlockedOneLoadsIt) {
     AddLevelList();
     OpenList();
     Frames(30);
-    ASSERT_TRUE(InView(Button(14)) && InView(Button(13)) && InView(Button(5)));
+    ASSERT_TRUE(InView(Button(14)) && InView(Button(13)));
 
     TapLevel(14);  // Closed
     Frames(2);
     EXPECT_TRUE(recorder->heard.empty());
+    EXPECT_EQ(manager->GetCurrentDialog(), dialog);
+    EXPECT_FALSE(game->loading());
 
     TapLevel(13);  // Opened
-    TapLevel(5);   // Completed: played again
     using Heard = LoadLevelRecorder::Heard;
+    EXPECT_EQ(recorder->heard, (std::vector<Heard>{{13, false}}));
+    EXPECT_EQ(manager->GetCurrentDialog(), nullptr) << "the level flow hides the list at once";
+    WaitForRoom();
+    EXPECT_EQ(game->GetCurrentLevelController()->GetLevelData().id, 13);
+
+    LeaveLevel();
+    OpenList();
+    Frames(30);
+    TapLevel(5);  // Completed: played again
     EXPECT_EQ(recorder->heard, (std::vector<Heard>{{13, false}, {5, false}}));
 }
 

@@ -4,16 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../ui/ui_fixture.hpp"
+#include "engine/assets/asset_manager.hpp"
+#include "engine/assets/template.hpp"
 #include "engine/platform/link_opener_recording.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/managers/game_manager.hpp"
 #include "game/progression/level_data.hpp"
+#include "game/progression/level_events.hpp"
 #include "game/services/market_link_service.hpp"
 #include "game/ui/screens/menu_level_flow.hpp"
 
@@ -26,6 +31,9 @@ using Game::UI::Dialogs::UIDialog;
 using Game::UI::Screens::UIScreen;
 using State = LevelData::State;
 
+constexpr const char* ROOM = "menu/room.json";
+constexpr const char* CORRIDOR = "templates/corridors/corridor.json";
+
 // Keeps every LoadLevelEvent the bus carries: the level's id and the skip flag.
 struct LoadLevelRecorder : engine::Component {
     struct Heard {
@@ -34,12 +42,15 @@ struct LoadLevelRecorder : engine::Component {
         bool operator==(const Heard&) const = default;
     };
     std::vector<Heard> heard;
-    void OnLoadLevel(MenuLevelFlow::LoadLevelEvent& e) { heard.push_back({e.level ? e.level->id : -1, e.skip}); }
+    void OnLoadLevel(MenuLevelFlow::LoadLevelEvent& e) { heard.push_back({e.level.id, e.skip}); }
 };
 
 class MenuTest : public ui_manager_test::UITest {
 protected:
     MenuTest() {
+        engine::AssetManager& assets = world.GetSystem<engine::AssetManager>();
+        assets.SetRoot(ROOMLOCK_TEST_DATA);
+        assets.SetGeneratedRoots({engine::AssetManager::DefaultRoot()});  // the game's corridors
         auto opener = std::make_unique<engine::RecordingLinkOpener>();
         links = opener.get();
         world.GetSystem<MarketLinkService>().SetOpener(std::move(opener));
@@ -47,9 +58,9 @@ protected:
         events->AddListener(recorder, &LoadLevelRecorder::OnLoadLevel);
     }
 
-    // The level flow with `count` playable levels: levels 1..completed Completed, the next one
-    // Opened, the rest Closed, as saved progress that GameManager loads on creation; the player's
-    // language saved as `language`.
+    // The level flow with `count` playable levels, each loading tests/data/menu/room.json: levels
+    // 1..completed Completed, the next one Opened, the rest Closed, as saved progress that
+    // GameManager loads on creation; the player's language saved as `language`.
     GameManager& AddLevels(int count, int completed, engine::SystemLanguage language = engine::SystemLanguage::English) {
         engine::Preferences& store = world.GetSystem<engine::Preferences>();
         for (int id = 1; id <= count; ++id) {
@@ -60,15 +71,33 @@ protected:
         engine::GameObject& go = world.CreateObject("GameManager");
         world.BeginConstruction();
         game = &go.AddComponent<GameManager>();
+        game->corridorPrefab = world.GetSystem<engine::AssetManager>().LoadRef<engine::Template>(CORRIDOR);
         game->maxLevelId = count;
         game->levels.resize(count);
-        for (int i = 0; i < count; ++i) game->levels[i].path = "templates/levels/level" + std::to_string(i + 1) + ".json";
+        for (LevelData& level : game->levels) level.path = ROOM;
         world.EndConstruction(&go);
         return *game;
     }
 
-    // The room of `levelId` is loaded (0: back in the menu).
-    void EnterLevel(int levelId) { MenuLevelFlow::SetCurrentLevelId(levelId); }
+    // Loads level `id` as its button in the level list does, and waits until its room is placed.
+    void EnterLevel(int id) {
+        MenuLevelFlow::LoadLevel(game->levels.at(static_cast<size_t>(id) - 1));
+        WaitForRoom();
+        ASSERT_NE(game->GetCurrentLevelController(), nullptr);
+    }
+    // Steps until the load under way has placed its room (it is read in the background).
+    void WaitForRoom() {
+        for (int i = 0; i < 3000 && game->loading(); ++i) {
+            Frames(1);
+            if (game->loading()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_FALSE(game->loading()) << "the level did not finish loading";
+    }
+    // Back to the menu, as the pause dialog's Menu does: no room is loaded.
+    void LeaveLevel() {
+        Game::LeaveLevelEvent leave;
+        events->TriggerEvent(leave);
+    }
 
     // The middle of an element on the screen (the canvas is at scale 1: units are pixels).
     static engine::Vec2 Centre(const engine::Component& element) {

@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_object.hpp"
+#include "game/hidden_objects/hog_manager.hpp"
 #include "game/localisation/language_manager.hpp"
 #include "game/ui/components/ui_language_button.hpp"
 #include "game/ui/components/ui_show_dialog_button.hpp"
@@ -64,6 +65,23 @@ protected:
         return dialog;
     }
 
+    // The hidden-object mode with its four locations' saved scores; every star takes 100 points.
+    void AddHiddenObjects(std::vector<int> scores) {
+        engine::Preferences& store = world.GetSystem<engine::Preferences>();
+        using Location = Game::HOG::HOGLocationData;
+        const Location::LocationType types[] = {Location::LocationType::Maya, Location::LocationType::England,
+                                                Location::LocationType::DaVinci, Location::LocationType::Steampunk};
+        engine::GameObject& go = world.CreateObject("HOGManager");
+        world.BeginConstruction();
+        auto& hog = go.AddComponent<Game::Managers::HOGManager>();
+        hog.scoresTable = {100, 100, 100, 100, 100};
+        for (size_t i = 0; i < scores.size(); ++i) {
+            store.SetInt(Location::ScoreKey(types[i]), scores[i]);
+            hog.locations.push_back({"templates/none.json", types[i], 0});
+        }
+        world.EndConstruction(&go);
+    }
+
     std::vector<std::string> Labels() const {
         return {continueHint->text(), levelsProgress->text(), hogProgress->text()};
     }
@@ -88,11 +106,12 @@ TEST_F(MenuScreenTest, TheLabelsShowTheProgressInThePlayersLanguage) {
         std::vector<std::string> labels;
     };
     const Case cases[] = {
-        {SystemLanguage::English, {"Level 013", "Completed: 12/60", "Stars: 0/0"}},
-        {SystemLanguage::German, {"Stufe 013", "Abgeschlossen: 12 / 60", "Sterne: 0 / 0"}},
-        {SystemLanguage::French, {"Niveau: 013", "Achevé: 12 / 60", "Etoiles: 0 / 0"}},
+        {SystemLanguage::English, {"Level 013", "Completed: 12/60", "Stars: 7/20"}},
+        {SystemLanguage::German, {"Stufe 013", "Abgeschlossen: 12 / 60", "Sterne: 7 / 20"}},
+        {SystemLanguage::French, {"Niveau: 013", "Achevé: 12 / 60", "Etoiles: 7 / 20"}},
     };
     AddLevels(60, 12);
+    AddHiddenObjects({250, 500, 0, 99});  // 2 + 5 + 0 + 0 stars of 4 x 5
     AddMenu();
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::systemLanguageName(c.language));
@@ -146,20 +165,41 @@ TEST_F(MenuScreenTest, ChoosingALanguageInTheDialogOverTheMenuChangesTheLabelsAn
 }
 
 TEST_F(MenuScreenTest, ContinuePlaysTheNextLevelOrSaysEverythingIsDone) {
-    AddLevels(3, 1);
-    AddMenu();
-    UIDialog& lastLevel = AddDialog(UIDialog::Type::LastLevel);
-    Frames(1);
-    manager->SwitchScreen(UIScreen::Type::Menu);
+    struct Case {
+        int completed;  // of 3 levels
+        int loads;      // the level Continue plays; 0: the LastLevel dialog instead
+        const char* hint;
+    };
+    // With the last level reached but not solved it is still the one to play.
+    for (Case c : {Case{1, 2, "Level 002"}, Case{2, 3, "Level 003"}, Case{3, 0, "All levels completed"}}) {
+        SCOPED_TRACE("completed " + std::to_string(c.completed));
+        if (!game) {
+            AddLevels(3, c.completed);
+            AddMenu();
+            AddDialog(UIDialog::Type::LastLevel);
+            Frames(1);
+        }
+        LeaveLevel();
+        for (int i = 0; i < 3; ++i) {
+            LevelData& level = game->levels[i];
+            if (i < c.completed && level.state != State::Completed) level.Complete(world.GetSystem<engine::Preferences>());
+            if (i == c.completed) level.Open(world.GetSystem<engine::Preferences>());
+        }
+        manager->HideDialog(nullptr, true);
+        manager->SwitchScreen(UIScreen::Type::Menu);
+        EXPECT_EQ(Labels()[0], c.hint);
 
-    menu->Continue();
-    EXPECT_EQ(recorder->heard, (std::vector<LoadLevelRecorder::Heard>{{2, false}}));
-    EXPECT_EQ(manager->GetCurrentDialog(), nullptr);
-
-    for (LevelData& level : game->levels) level.Complete(world.GetSystem<engine::Preferences>());
-    menu->Continue();
-    EXPECT_EQ(recorder->heard.size(), 1u);
-    EXPECT_EQ(manager->GetCurrentDialog(), &lastLevel);
+        menu->Continue();
+        WaitForRoom();
+        if (c.loads) {
+            ASSERT_NE(game->GetCurrentLevelController(), nullptr);
+            EXPECT_EQ(game->GetCurrentLevelController()->GetLevelData().id, c.loads);
+        } else {
+            EXPECT_EQ(game->GetCurrentLevelController(), nullptr);
+            ASSERT_NE(manager->GetCurrentDialog(), nullptr);
+            EXPECT_EQ(manager->GetCurrentDialog()->type, UIDialog::Type::LastLevel);
+        }
+    }
 }
 
 TEST_F(MenuScreenTest, ThePromotionalButtonWigglesForTheMenusWholeLife) {
