@@ -55,7 +55,7 @@ std::string Lower(std::string s) {
     return s;
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<std::byte>& out, std::string& error) {
+bool ReadClipFile(const std::string& path, std::vector<std::byte>& out, std::string& error) {
     std::error_code ec;
     auto status = std::filesystem::status(path, ec);
     if (ec || !std::filesystem::exists(status)) {
@@ -200,7 +200,7 @@ std::shared_ptr<AudioClip> LoadAudioClipFromMemory(std::span<const std::byte> by
 
 std::shared_ptr<AudioClip> LoadAudioClip(const std::string& path, std::string& error) {
     std::vector<std::byte> bytes;
-    if (!ReadWholeFile(path, bytes, error)) return nullptr;
+    if (!ReadClipFile(path, bytes, error)) return nullptr;
     return Decode(bytes, std::filesystem::path(path).stem().string(), "sound file '" + path + "'", error);
 }
 

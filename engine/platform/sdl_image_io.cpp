@@ -8,6 +8,9 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/image_io.hpp"
+
+#include "engine/platform/atomic_file.hpp"
+#include "engine/platform/sdl_surface_texture.hpp"
 #include "engine/render/svg_info.hpp"
 #include "engine/render/svg_validator.hpp"
 
@@ -20,39 +23,14 @@ std::string SdlError() {
     return e && *e ? e : "unknown SDL error";
 }
 
-// Copies any SDL surface into a new RGBA32 texture.
-std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* surface, std::string& error) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) {
-        error = "cannot convert pixels: " + SdlError();
-        return nullptr;
-    }
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, TextureFormat::RGBA32);
-    if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
-    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int row = 0; row < rgba->h; ++row)
-        std::memcpy(texture->data() + static_cast<size_t>(row) * static_cast<size_t>(texture->pitch()),
-                    src + static_cast<size_t>(row) * static_cast<size_t>(rgba->pitch),
-                    static_cast<size_t>(texture->pitch()));
-    if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return texture;
-}
-
 bool ReadFile(const std::string& path, std::string& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
-        return false;
+    switch (ReadWholeFile(path, out, error)) {
+        case ReadFileResult::Ok: return true;
+        case ReadFileResult::Missing: error = "cannot open " + path; return false;
+        case ReadFileResult::Failed: break;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read " + path;
-        return false;
-    }
-    out = buffer.str();
-    return true;
+    if (error.empty()) error = "cannot read " + path;
+    return false;
 }
 
 bool LooksLikeSvg(const std::string& data) {

@@ -1,5 +1,7 @@
 #include "engine/platform/ttf_font.hpp"
 
+#include "engine/platform/sdl_surface_texture.hpp"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -118,21 +120,10 @@ std::shared_ptr<Texture> TtfFont::RenderLine(std::string_view utf8, int pixelSiz
         error = name() + ": cannot draw text: " + TtfError();
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    std::string convertError;
+    auto texture = TextureFromSurface(surface, convertError);
     SDL_FreeSurface(surface);
-    if (!rgba) {
-        error = name() + ": cannot convert the text raster: " + SDL_GetError();
-        return nullptr;
-    }
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
-    if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
-    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int row = 0; row < rgba->h; ++row)
-        std::memcpy(texture->data() + static_cast<size_t>(row) * static_cast<size_t>(texture->pitch()),
-                    src + static_cast<size_t>(row) * static_cast<size_t>(rgba->pitch),
-                    static_cast<size_t>(texture->pitch()));
-    if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    if (!texture) error = name() + ": cannot convert the text raster: " + convertError;
     return texture;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/svg_validator.hpp"
 
+#include "engine/platform/atomic_file.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -195,19 +197,14 @@ std::string SvgFinding::ToString() const {
 std::vector<SvgFinding> ValidateSvg(std::string_view text) { return Validator().Run(text); }
 
 bool ValidateSvgFile(const std::string& path, std::vector<SvgFinding>& findings, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
-        return false;
+    std::string text;
+    switch (ReadWholeFile(path, text, error)) {
+        case ReadFileResult::Ok: findings = ValidateSvg(text); return true;
+        case ReadFileResult::Missing: error = "cannot open " + path; return false;
+        case ReadFileResult::Failed: break;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read " + path;
-        return false;
-    }
-    findings = ValidateSvg(buffer.str());
-    return true;
+    if (error.empty()) error = "cannot read " + path;
+    return false;
 }
 
 }  // namespace engine
