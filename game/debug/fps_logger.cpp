@@ -8,7 +8,7 @@
 
 namespace Game {
 
-ROOMLOCK_REGISTER_COMPONENT(FPSLogger);
+ROOMLOCK_REGISTER_COMPONENT(FPSLogger, [](auto& t) { t.Field("_textComponent", &FPSLogger::_textComponent); });
 
 void FPSLogger::Update() { Tick(world().time().deltaTime); }
 
@@ -24,8 +24,7 @@ bool FPSLogger::Tick(float deltaTime) {
 }
 
 void FPSLogger::ShowText() {
-    // TODO(interface): write _text into the label (a `textComponent` field, Weak<engine::Text>) once
-    // the interface's Text component is in.
+    if (engine::Text* label = _textComponent.Get()) label->SetText(_text);
 }
 
 }  // namespace Game

@@ -9,11 +9,15 @@
 
 #include "engine/reflect/component_name.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/ui/text.hpp"
 
 namespace Game {
 
 class FPSLogger : public engine::Component {
 public:
+    // The label the rate is written into (set in the template).
+    engine::Weak<engine::Text> _textComponent;
     ROOMLOCK_COMPONENT_NAME()
 
     static constexpr float SMOOTHING = 0.1f;
