@@ -51,6 +51,7 @@ void BM_StartupToFirstMenuFrame(benchmark::State& state) {
             ++frames;
         } while (!renderer.enabled && frames < 10);
         menu = renderer.enabled;
+
         renderer.SetDevice(nullptr);
     }
     state.counters["frames"] = frames;

@@ -152,16 +152,19 @@ std::shared_ptr<AudioClip> Decode(std::span<const std::byte> bytes, const std::s
 
     std::vector<std::int16_t> pcm;
     if (lengthKnown) pcm.reserve(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
-    std::vector<float> chunk(static_cast<size_t>(READ_CHUNK_FRAMES) * static_cast<size_t>(info.channels));
+    // Read straight into 16-bit samples: libsndfile converts any source format, and 16-bit PCM (every
+    // clip the game ships) is copied as it is.
     for (;;) {
-        sf_count_t got = sf_readf_float(file, chunk.data(), READ_CHUNK_FRAMES);
+        const size_t before = pcm.size();
+        const size_t n = static_cast<size_t>(READ_CHUNK_FRAMES) * static_cast<size_t>(info.channels);
+        pcm.resize(before + n);
+        sf_count_t got = sf_readf_short(file, pcm.data() + before, READ_CHUNK_FRAMES);
+        pcm.resize(before + (got > 0 ? static_cast<size_t>(got) * static_cast<size_t>(info.channels) : 0));
         if (got <= 0) break;
-        size_t n = static_cast<size_t>(got) * static_cast<size_t>(info.channels);
-        if (pcm.size() + n > AudioClip::MAX_SAMPLES) {
+        if (pcm.size() > AudioClip::MAX_SAMPLES) {
             error = label + ": too long";
             return nullptr;
         }
-        for (size_t i = 0; i < n; ++i) pcm.push_back(AudioClip::ToPcm16(chunk[i]));
     }
     if (int code = sf_error(file); code != SF_ERR_NO_ERROR) {
         error = label + ": damaged audio data (" + sf_error_number(code) + ")";

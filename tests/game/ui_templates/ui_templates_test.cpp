@@ -15,7 +15,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_manager.hpp"
+#include "engine/reflect/type_registry.hpp"
 #include "game/localisation/translations.hpp"
+#include "game/ui/dialogs/ui_dialog.hpp"
+#include "game/ui/screens/ui_screen.hpp"
 #include "game/ui/ui_gates.hpp"
 
 namespace {
@@ -58,6 +61,18 @@ const json* FindComponent(const json& node, const std::string& type) {
     return nullptr;
 }
 
+// The first component of the node whose registered type is `Base` or derives from it.
+template <class Base>
+const json* FindComponentOfKind(const json& node) {
+    const engine::ComponentType* base = engine::TypeRegistry::Instance().Find<Base>();
+    if (!base || !node.contains("components")) return nullptr;
+    for (const json& c : node["components"]) {
+        const engine::ComponentType* type = engine::TypeRegistry::Instance().Find(c.value("type", ""));
+        if (type && type->IsA(*base)) return &c;
+    }
+    return nullptr;
+}
+
 std::vector<fs::path> InterfaceTemplates() {
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(AssetsRoot() / "templates" / "ui"))
@@ -90,8 +105,8 @@ TEST(UiTemplatesTest, TheInterfaceHoldsEveryDialogAndScreenOnce) {
     int gates = 0, hovers = 0;
     std::set<std::string> stack;
     VisitNodes(ReadJson(AssetsRoot() / "templates/ui/gui.json"), [&](const json& node) {
-        if (const json* d = FindComponent(node, "UIDialog")) ++dialogs[d->at("fields").value("type", "Pause")];
-        if (const json* s = FindComponent(node, "UIScreen")) ++screens[s->at("fields").value("type", "Menu")];
+        if (const json* d = FindComponentOfKind<Game::UI::Dialogs::UIDialog>(node)) ++dialogs[d->at("fields").value("type", "Pause")];
+        if (const json* s = FindComponentOfKind<Game::UI::Screens::UIScreen>(node)) ++screens[s->at("fields").value("type", "Menu")];
         if (FindComponent(node, "UIGates")) ++gates;
         if (FindComponent(node, "UIHover")) ++hovers;
     }, &stack);

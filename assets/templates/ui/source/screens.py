@@ -53,7 +53,7 @@ def menu_screen():
         node("Logo", top(0, 300, 1000, 380), [image("logo.svg", preserve=True)]),
         play, levels, hog,
         node("Links", stretch(), [], row),
-        node("Version", bottom(-24, 22, 400, 40, ax=1), [text_comp(24, MUTED, align="LowerRight", text=""), {"type": "UIVersionLabel"}]),
+        node("Version", rect((1, 0), (1, 0), (-28, 18), (600, 40)), [text_comp(26, MUTED, align="LowerRight", text=""), {"type": "UIVersionLabel"}]),
     ])
 
 # ---- loading -----------------------------------------------------------------------------------
