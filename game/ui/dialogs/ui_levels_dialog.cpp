@@ -95,8 +95,12 @@ engine::Routine UILevelsDialog::ScrollTo(engine::Weak<engine::RectTransform> but
     if (engine::RectTransform* view = scroll ? scroll->viewport() : nullptr)
         bottom = std::max(container->rect().height - view->rect().height, 0.0f);
     y = std::clamp(y, 0.0f, bottom);
-    if (scroll) scroll->StopMovement();
     container->SetAnchoredPosition({0, y});
+    if (scroll) {
+        scroll->StopMovement();
+        // A dialog much taller than its list would leave the button below the view's edge.
+        scroll->ScrollToShow(*target);
+    }
 }
 
 ROOMLOCK_REGISTER_COMPONENT(UILevelsDialog, [](auto& t) {

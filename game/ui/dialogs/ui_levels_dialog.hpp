@@ -9,7 +9,9 @@
 // (0, -y - h/2 - 150), that is with the button a little below the middle of the dialog, or left
 // at the top (0, 0) when the button is near the top anyway (-y - h/2 + 65 < 0). The place is kept
 // within the scroll view's range (the container is anchored at the top of the view), so the list
-// never opens with a gap above its first row or below its last. Nothing is animated; with no unlocked level the list is not scrolled.
+// never opens with a gap above its first row or below its last, and moved the least needed to show
+// the whole button when a dialog much taller than its view would leave it cut by the view's edge.
+// Nothing is animated; with no unlocked level the list is not scrolled.
 //
 // Continue closes the dialog.
 #pragma once

@@ -174,6 +174,19 @@ TEST_P(LevelListOpening, ButtonsShowCheckMarksAndLocksAndTheListOpensAtTheHighes
     }
 }
 
+TEST_F(LevelListTest, InADialogMuchTallerThanItsViewTheWholeButtonIsShown) {
+    AddLevels(60, 29);
+    AddLevelList();
+    engine::RectTransformOf(dialog->gameObject())->SetSizeDelta({1000, 1800});
+    OpenList();
+    Frames(1);
+    // Level 30 (row 7, 1780 down): -y - h/2 - 150 = 730 puts its middle 1050 down a view 1000
+    // tall; the list goes on until the button's lower edge meets the view's: 880.
+    EXPECT_FLOAT_EQ(ScrollY(), 880);
+    Frames(30);
+    EXPECT_TRUE(InView(Button(30)));
+}
+
 TEST_F(LevelListTest, TappingALockedLevelDoesNothingAndAnUnlockedOneLoadsIt) {
     AddLevels(60, 12);
     AddLevelList();
