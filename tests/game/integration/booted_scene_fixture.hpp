@@ -1,0 +1,110 @@
+// The whole persistent scene, booted as the app boots it, in a fresh data folder: a 540x960 screen,
+// the null audio device, frames of 1/60 s, and a player's hands (taps on named interface objects
+// and the back key).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/input/input_system.hpp"
+#include "engine/input/key.hpp"
+#include "engine/prefs/preference_store.hpp"
+#include "engine/prefs/preferences.hpp"
+#include "engine/prefs/prefs_test_support.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/screen.hpp"
+#include "engine/scene/transform.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_space.hpp"
+#include "game/core/scene_boot.hpp"
+#include "game/ui/ui_manager.hpp"
+
+namespace scene_test {
+
+using Game::Managers::UIManager;
+using Game::UI::Dialogs::UIDialog;
+using Game::UI::Screens::UIScreen;
+
+constexpr int WIDTH = 540;
+constexpr int HEIGHT = 960;
+constexpr float FRAME = 1.0f / 60.0f;
+
+class BootedScene : public ::testing::Test {
+protected:
+    // What the first boot runs with; a fixture for another device overrides it.
+    virtual Game::BootSettings Settings() const { return {}; }
+    void SetUp() override { Boot(Settings()); }
+
+    // Boots a new world on the same data folder (the previous one is gone first, so its managers
+    // save and unregister as at a real quit).
+    void Boot(Game::BootSettings settings = {}) {
+        world.reset();
+        world = std::make_unique<engine::World>();
+        world->GetSystem<engine::Screen>().SetSize(WIDTH, HEIGHT);
+        world->GetSystem<engine::Preferences>().Open(folder.path());
+        scene = Game::BootScene(*world, settings);
+        ASSERT_NE(scene, nullptr);
+        Frames(2);  // screens and dialogs register at their first frame
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) world->Step(FRAME);
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / FRAME + 0.5f)); }
+
+    UIManager& ui() { return *UIManager::Instance(); }
+
+    // An object under the GUI canvas by path ("Screens/MenuScreen/LevelsButton"); fails the test
+    // when absent.
+    engine::GameObject& Gui(const std::string& path) {
+        engine::GameObject* gui = world->Find("GUI");
+        EXPECT_NE(gui, nullptr);
+        engine::Transform* found = gui ? gui->transform().Find(path) : nullptr;
+        if (!found) {
+            ADD_FAILURE() << "no GUI/" << path;
+            return *gui;
+        }
+        return found->gameObject();
+    }
+
+    // Taps the centre of the object at `path` under the GUI, and lets a frame pass after each of
+    // the finger's moves.
+    void Tap(const std::string& path) {
+        engine::GameObject& target = Gui(path);
+        auto* rect = target.GetComponent<engine::RectTransform>();
+        ASSERT_NE(rect, nullptr) << path;
+        engine::Vec2 at;
+        ASSERT_TRUE(engine::ScreenCenterOf(*rect, at)) << path;
+        auto& input = world->GetSystem<engine::InputSystem>();
+        input.InjectPointerDown(at);
+        Frames(1);
+        input.InjectPointerUp(at);
+        Frames(1);
+    }
+
+    void PressBack() {
+        auto& input = world->GetSystem<engine::InputSystem>();
+        input.InjectKeyDown(engine::Key::Escape);
+        Frames(1);
+        input.InjectKeyUp(engine::Key::Escape);
+        Frames(1);
+    }
+
+    bool OverlayShown() { return ui().Hover() && ui().Hover()->IsVisible(); }
+
+    // What the data folder holds for `key` (-1 when absent), read as a new run would.
+    int OnDisk(const std::string& key) {
+        engine::PreferenceStore reread;
+        reread.Open(folder.path());
+        return reread.GetInt(key, -1);
+    }
+
+    prefs_test::TempFolder folder;
+    std::unique_ptr<engine::World> world;
+    engine::GameObject* scene = nullptr;
+};
+
+}  // namespace scene_test

@@ -1,0 +1,96 @@
+// Dialogs as the player sees them over the booted scene, drawn headless with the software renderer:
+// Pause over the game screen, Levels and Quit over the menu. Each picture is saved (into
+// $ROOMLOCK_PICTURE_DIR when set, else the test's temporary folder) for a look by eye.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "booted_scene_fixture.hpp"
+#include "engine/platform/sdl_offscreen_target.hpp"
+#include "engine/render/scene_renderer.hpp"
+#include "engine/render/texture.hpp"
+
+namespace {
+
+using namespace scene_test;
+using Type = UIDialog::Type;
+
+std::filesystem::path PictureDir() {
+    const char* dir = std::getenv("ROOMLOCK_PICTURE_DIR");
+    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
+}
+
+class DialogPicturesTest : public BootedScene {
+protected:
+    void SetUp() override {
+        BootedScene::SetUp();
+        std::string error;
+        target = engine::SdlOffscreenTarget::Create(WIDTH, HEIGHT, error);
+        ASSERT_TRUE(target) << error;
+    }
+    void TearDown() override { world->GetSystem<engine::SceneRenderer>().SetDevice(nullptr); }
+
+    // Draws the next frame and keeps it; saved as dialog_<name>.png when a name is given.
+    std::shared_ptr<engine::Texture> Picture(const std::string& name = {}) {
+        auto& renderer = world->GetSystem<engine::SceneRenderer>();
+        renderer.SetDevice(&target->device());
+        Frames(1);
+        renderer.SetDevice(nullptr);
+        std::string error;
+        auto pixels = target->ReadPixels(error);
+        EXPECT_TRUE(pixels) << error;
+        if (!name.empty()) {
+            const std::string path = (PictureDir() / ("dialog_" + name + ".png")).string();
+            EXPECT_TRUE(target->SavePng(path, error)) << error;
+        }
+        return pixels;
+    }
+
+    std::unique_ptr<engine::SdlOffscreenTarget> target;
+};
+
+// The mean brightness (0..255) of a band of rows, as fractions of the height from the top row.
+double Brightness(const engine::Texture& picture, float from, float to) {
+    double sum = 0;
+    int count = 0;
+    for (int y = static_cast<int>(from * picture.height()); y < static_cast<int>(to * picture.height()); ++y)
+        for (int x = 0; x < picture.width(); x += 3) {
+            engine::Color32 c = picture.GetPixel32(x, y);
+            sum += (c.r + c.g + c.b) / 3.0;
+            ++count;
+        }
+    return count ? sum / count : 0;
+}
+
+TEST_F(DialogPicturesTest, DialogsAreDrawnOverTheDimmedScreen) {
+    struct Case {
+        const char* name;
+        UIScreen::Type screen;
+        Type dialog;
+        float bandTop;  // a band of rows no dialog covers, where the screen below is not black
+    };
+    for (const Case& c : {Case{"pause", UIScreen::Type::Game, Type::Pause, 0.0f},
+                          Case{"levels", UIScreen::Type::Menu, Type::Levels, 0.85f},
+                          Case{"quit", UIScreen::Type::Menu, Type::Quit, 0.85f}}) {
+        SCOPED_TRACE(c.name);
+        ui().SwitchScreen(c.screen);
+        Frames(1);
+        auto before = Picture();
+        ui().ShowDialog(c.dialog);
+        Seconds(0.6f);  // slid in, the overlay faded in
+        auto after = Picture(c.name);
+        ASSERT_TRUE(before && after);
+        // Beside the dialog only the overlay changes the picture: it dims it (its sprite is a very
+        // dark grey, not black, so a black screen would not get darker).
+        const double plain = Brightness(*before, c.bandTop, c.bandTop + 0.07f);
+        const double dimmed = Brightness(*after, c.bandTop, c.bandTop + 0.07f);
+        EXPECT_LT(dimmed, plain * 0.6) << "plain " << plain << ", dimmed " << dimmed;
+        ui().HideDialog({}, true);
+        Seconds(0.6f);
+    }
+}
+
+}  // namespace
