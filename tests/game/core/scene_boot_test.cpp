@@ -46,7 +46,8 @@ TEST(SceneBootTest, TheGameSceneComposesItsManagersInStartUpOrder) {
     ASSERT_NE(managers, nullptr);
     EXPECT_EQ(ChildNames(*managers),
               (std::vector<std::string>{"EventsManager", "CoroutinesExecutor", "LanguageManager", "GameManager",
-                                        "AudioManager", "AnalyticsController", "AdsManager", "UIManager"}));
+                                        "AudioManager", "HOGManager", "AnalyticsController", "AdsManager",
+                                        "UIManager"}));
     ASSERT_NE(EventsManager::Instance(), nullptr);
     EXPECT_EQ(&EventsManager::Instance()->gameObject(), &managers->transform().GetChild(0)->gameObject());
     ASSERT_NE(GameManager::Instance(), nullptr);
