@@ -102,8 +102,10 @@ std::string BaseName(const std::string& path) {
 
 }  // namespace
 
-std::shared_ptr<Texture> LoadTexture(const std::string& path, std::string& error) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
+namespace {
+
+// A decoded surface (or none) as a named texture; the surface is freed here.
+std::shared_ptr<Texture> TakeSurface(SDL_Surface* surface, const std::string& path, std::string& error) {
     if (!surface) {
         error = "cannot load image " + path + ": " + SdlError();
         return nullptr;
@@ -119,6 +121,12 @@ std::shared_ptr<Texture> LoadTexture(const std::string& path, std::string& error
     return texture;
 }
 
+}  // namespace
+
+std::shared_ptr<Texture> LoadTexture(const std::string& path, std::string& error) {
+    return TakeSurface(IMG_Load(path.c_str()), path, error);
+}
+
 std::shared_ptr<Sprite> LoadSprite(const std::string& path, std::string& error) {
     return LoadSprite(path, SpriteSettings{}, error);
 }
@@ -132,20 +140,8 @@ std::shared_ptr<Sprite> LoadSprite(const std::string& path, const SpriteSettings
         return sprite;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-    SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!surface) {
-        error = "cannot load image " + path + ": " + SdlError();
-        return nullptr;
-    }
-    std::string why;
-    auto texture = TextureFromSurface(surface, why);
-    SDL_FreeSurface(surface);
-    if (!texture) {
-        error = path + ": " + why;
-        return nullptr;
-    }
-    texture->name = BaseName(path);
-    return Sprite::FromTexture(texture, settings);
+    auto texture = TakeSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, path, error);
+    return texture ? Sprite::FromTexture(texture, settings) : nullptr;
 }
 
 std::shared_ptr<Sprite> LoadSvgSprite(const std::string& svgText, const std::string& name, std::string& error) {

@@ -118,18 +118,8 @@ public:
         using Traits = detail::MemberFunction<F>;
         static_assert(Traits::ARITY == 1, "Property() takes a setter with one parameter");
         static_assert(std::is_base_of_v<typename Traits::Owner, T>, "the setter must belong to the type or one of its bases");
-        using V = std::tuple_element_t<0, typename Traits::Args>;
-        FieldInfo f;
-        f.name = std::move(name);
-        f.type = &ValueTypeOf<V>();
-        f.assign = [setter](void* owner, const ParsedValue& v, const ApplyContext& c) {
-            T* self = static_cast<T*>(static_cast<Component*>(owner));
-            V value{};
-            ValueTraits<V>::Store(value, v, c);
-            (self->*setter)(std::move(value));
-        };
-        _type._fields.push_back(std::move(f));
-        return *this;
+        using V = std::decay_t<std::tuple_element_t<0, typename Traits::Args>>;
+        return Setter<V>(std::move(name), [setter](T& self, V value) { (self.*setter)(std::move(value)); });
     }
 
     // A field set through any callable taking the component and a V: for setters whose parameter
