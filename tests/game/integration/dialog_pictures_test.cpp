@@ -12,6 +12,8 @@
 #include "engine/platform/sdl_offscreen_target.hpp"
 #include "engine/render/scene_renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/assets/instantiate.hpp"
+#include "game/managers/game_manager.hpp"
 
 namespace {
 
@@ -91,6 +93,38 @@ TEST_F(DialogPicturesTest, DialogsAreDrawnOverTheDimmedScreen) {
         ui().HideDialog({}, true);
         Seconds(0.6f);
     }
+}
+
+// The menu with progress and the level list with check marks and locks, for a look by eye:
+// thirty test rooms, twelve solved, the thirteenth open.
+TEST_F(DialogPicturesTest, MenuWithProgressAndTheLevelList) {
+    auto* game = Game::Managers::GameManager::Instance();
+    ASSERT_NE(game, nullptr);
+    game->levels.clear();
+    for (int id = 1; id <= 30; ++id) {
+        Game::Data::LevelData level;
+        level.id = id;
+        level.path = std::string(ROOMLOCK_TEST_DATA) + "/menu/room.json";
+        level.state = id <= 12 ? Game::Data::LevelData::State::Completed
+                               : (id == 13 ? Game::Data::LevelData::State::Opened : Game::Data::LevelData::State::Closed);
+        game->levels.push_back(level);
+    }
+    game->maxLevelId = 30;
+    UIManager* ui = UIManager::Instance();
+    // The list makes its buttons once, when it is created: replace the booted (empty) one.
+    UIDialog* empty = ui->GetDialogByType(Type::Levels);
+    ASSERT_NE(empty, nullptr);
+    engine::Transform* dialogs = empty->transform().parent();
+    world->DestroyImmediate(&empty->gameObject());
+    ASSERT_NE(engine::Instantiate(*world, "templates/ui/dialogs/levels.json", dialogs), nullptr);
+    ui->SwitchScreen(UIScreen::Type::Menu, nullptr);  // the labels refresh when the menu is shown
+    Frames(2);
+    Picture("menu_progress");
+    ui->ShowDialog(Type::Levels, Game::UI::UIHover::HoverType::Black, 0.8f, nullptr, 0.3f, nullptr);
+    Seconds(0.8f);
+    auto levels = Picture("level_list");
+    ASSERT_TRUE(levels);
+    EXPECT_EQ(ui->GetCurrentDialog()->type, Type::Levels);
 }
 
 }  // namespace
