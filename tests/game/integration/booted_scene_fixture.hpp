@@ -36,7 +36,18 @@ class BootedScene : public ::testing::Test {
 protected:
     // What the first boot runs with; a fixture for another device overrides it.
     virtual Game::BootSettings Settings() const { return {}; }
-    void SetUp() override { Boot(Settings()); }
+    // Whether the player has accepted the privacy policy before the first boot. Most scene tests
+    // play as a player who has, so the consent dialog does not open over them.
+    virtual bool PrivacyAgreed() const { return true; }
+    void SetUp() override {
+        if (PrivacyAgreed()) {
+            engine::PreferenceStore store;
+            store.Open(folder.path());
+            store.SetInt("PrivacyPolicy.UserAgree", 1);
+            store.Flush();
+        }
+        Boot(Settings());
+    }
 
     // Boots a new world on the same data folder (the previous one is gone first, so its managers
     // save and unregister as at a real quit).
