@@ -71,8 +71,9 @@ def rate_dialog():
     return dialog("RateDialog", "Rate", 900, "MenuRate", [
         node("Stars", at(0, 260, 600, 220), [image("rate_stars.svg", preserve=True)]),
         body("DialogRateDescription", 490, 180, 42),
-        secondary("LaterButton", "DialogRateLater", -200, 760, 360),
-        primary("RateButton", "DialogRateRate", 200, 760, 360)])
+        secondary("LaterButton", "DialogRateLater", -200, 760, 360, calls(("", "UIRateDialog", "Later"))),
+        primary("RateButton", "DialogRateRate", 200, 760, 360, calls(("", "UIRateDialog", "Rate")))],
+        component="UIRateDialog")
 
 def last_level_dialog():
     return dialog("LastLevelDialog", "LastLevel", 860, "DialogLastLevelTitle", [
@@ -205,8 +206,10 @@ def privacy_dialog():
     return dialog("PrivacyDialog", "PrivacyPolicy", 1020, "MenuPrivacy", [
         emblem("emblem_privacy.svg", 240, 220), local, updated,
         divider(730),
-        secondary("PolicyButton", "MenuPrivacy", -210, 870, 380),
-        primary("AgreeButton", "DialogContinue", 210, 870, 380)], close=False)
+        secondary("PolicyButton", "MenuPrivacy", -210, 870, 380, calls(("", "UIPrivacyDialog", "OpenPolicy"))),
+        primary("AgreeButton", "DialogContinue", 210, 870, 380, calls(("", "UIPrivacyDialog", "Agree")))],
+        close=False, component="UIPrivacyDialog",
+        fields={"_tabLocalPolicy": "TabLocalPolicy", "_tabUpdatedNotification": "TabUpdatedNotification"})
 
 def notice(name, dtype, title, desc, em):
     return dialog(name, dtype, 780, title, [
