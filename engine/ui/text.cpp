@@ -10,11 +10,7 @@
 namespace engine {
 
 void Text::SetText(std::string text) {
-    bool replaced = false;
-    std::string clean = SanitizeUtf8(text, replaced);
-    if (replaced)
-        Log::Warning("A label's text is not valid UTF-8 (bad bytes show as U+FFFD): \"" + Utf8Excerpt(clean) + "\"");
-    _text = std::move(clean);
+    _text = CleanLabelText(text, "A label's text");
 }
 
 std::shared_ptr<Font> Text::resolvedFont() const { return font ? font : DefaultFont(fontStyle); }

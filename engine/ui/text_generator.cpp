@@ -142,6 +142,15 @@ std::string SanitizeUtf8(std::string_view text, bool& replaced) {
     return out;
 }
 
+std::string CleanLabelText(std::string_view text, std::string_view what) {
+    bool replaced = false;
+    std::string clean = SanitizeUtf8(text, replaced);
+    if (replaced)
+        Log::Warning(std::string(what) + " is not valid UTF-8 (bad bytes show as U+FFFD): \"" +
+                     Utf8Excerpt(clean) + "\"");
+    return clean;
+}
+
 std::string Utf8Excerpt(std::string_view text, size_t maxBytes) {
     if (text.size() <= maxBytes) return std::string(text);
     size_t end = maxBytes;

@@ -52,6 +52,8 @@ std::string SanitizeUtf8(std::string_view text, bool& replaced);
 // The start of valid UTF-8 text, at most `maxBytes` long and never cut inside a character, with
 // "..." when something was left out (for log lines).
 std::string Utf8Excerpt(std::string_view text, size_t maxBytes = 40);
+// The text a label keeps: malformed UTF-8 replaced, with one warning naming `what` ("A label's text").
+std::string CleanLabelText(std::string_view text, std::string_view what);
 
 class TextGenerator {
 public:

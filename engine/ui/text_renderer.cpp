@@ -13,11 +13,7 @@
 namespace engine {
 
 void TextRenderer::SetText(std::string text) {
-    bool replaced = false;
-    std::string clean = SanitizeUtf8(text, replaced);
-    if (replaced)
-        Log::Warning("A world text is not valid UTF-8 (bad bytes show as U+FFFD): \"" + Utf8Excerpt(clean) + "\"");
-    _text = std::move(clean);
+    _text = CleanLabelText(text, "A world text");
 }
 
 Rect TextRenderer::localBox() const {
