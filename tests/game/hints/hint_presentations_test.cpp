@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,54 +32,18 @@ using namespace Game::Hints;
 
 constexpr float FRAME = 1.0f / 60.0f;
 
-// A room placed as the flow places rooms, with one hint per presentation.
-constexpr const char* ROOM = R"({
-  "name": "Level900",
-  "transform": {"position": [0, 1.4, 0]},
-  "children": [
-    {"name": "Lamp", "transform": {"position": [2.5, 3, 0]}},
-    {"name": "Book", "transform": {"position": [-3, -2, 0]}},
-    {"name": "Shelf", "transform": {"position": [3, -4, 0.5]}},
-    {"name": "Bend", "transform": {"position": [-1, 4, 0]}},
-    {"name": "Hints", "components": [{"type": "HintsController"}], "children": [
-      {"name": "TapLamp", "components": [
-        {"type": "HintAdapter"},
-        {"type": "TapHint", "fields": {"_circleEffect": "Hints/TapLamp/Circle", "_targetTransform": "Lamp"}}],
-       "children": [{"template": "templates/hints/circle_effect.json", "name": "Circle"}]},
-      {"name": "DragBook", "components": [
-        {"type": "HintAdapter"},
-        {"type": "DragHint", "fields": {"_fromPointTransform": "Book", "_toPointTransform": "Shelf",
-          "_circleEffectTransform": "Hints/DragBook/Circle", "_circleEffect": "Hints/DragBook/Circle"}}],
-       "children": [{"template": "templates/hints/circle_effect.json", "name": "Circle"}]},
-      {"name": "DragAround", "components": [
-        {"type": "HintAdapter"},
-        {"type": "DragPathHint", "fields": {"_points": ["Book", "Bend", "Lamp", "Shelf"],
-          "_circleEffectTransform": "Hints/DragAround/Circle", "_circleEffect": "Hints/DragAround/Circle",
-          "_ease": "Linear"}}],
-       "children": [{"template": "templates/hints/circle_effect.json", "name": "Circle"}]},
-      {"name": "Picture", "components": [
-        {"type": "HintAdapter"},
-        {"type": "ImageHint", "fields": {"_container": "Hints/Picture/Frame",
-          "_imageSprite": "sprites/hints/demo/frame_001.svg",
-          "_imageFrames": ["sprites/hints/demo/frame_001.svg", "sprites/hints/demo/frame_002.svg",
-                           "sprites/hints/demo/frame_003.svg", "sprites/hints/demo/frame_004.svg"],
-          "_imageRenderer": "Hints/Picture/Frame/Image", "_borderRenderer": "Hints/Picture/Frame/Border",
-          "_scale": 1.5, "_mode": "Sequence", "_playbackSpeed": 2}}],
-       "children": [{"template": "templates/hints/image.json", "name": "Frame"}]},
-      {"name": "Film", "components": [
-        {"type": "HintAdapter"},
-        {"type": "VideoHint", "fields": {"_path": "hints/level900", "_clip": "videos/hint_demo.json",
-          "_videoPlayer": "Hints/Film/Frame/Screen", "_container": "Hints/Film/Frame"}}],
-       "children": [{"template": "templates/hints/video.json", "name": "Frame"}]}
-    ]}
-  ]
-})";
+// tests/data/hints/level900.json: a room placed as the flow places rooms, with one hint per
+// presentation, written as assets/templates/hints/README.md shows.
+std::string RoomText() {
+    std::ifstream in(std::string(ROOMLOCK_TEST_DATA) + "/hints/level900.json");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class HintPresentations : public ::testing::Test {
 protected:
     void SetUp() override {
         std::vector<std::string> errors;
-        source = engine::Template::Parse(world.GetSystem<engine::AssetManager>(), "level900.json", ROOM, errors);
+        source = engine::Template::Parse(world.GetSystem<engine::AssetManager>(), "level900.json", RoomText(), errors);
         ASSERT_TRUE(source) << (errors.empty() ? "" : errors.front());
         room = engine::Instantiate(world, *source);
         ASSERT_NE(room, nullptr);
