@@ -24,6 +24,10 @@
 #include "engine/render/texture.hpp"
 #include "game/hints/hint_adapter.hpp"
 #include "game/hints/hint_close_control.hpp"
+#include "game/hints/use_item_hint.hpp"
+#include "game/items/entity.hpp"
+#include "game/ui/inventory/ui_cell.hpp"
+#include "game/ui/inventory/ui_inventory.hpp"
 
 namespace {
 
@@ -140,6 +144,45 @@ TEST_F(HintPicturesTest, PictureAndFilmFrames) {
     Show("Film");
     Seconds(0.3f);
     Picture("film");
+}
+
+// A circle on the inventory cell holding the item shows over the bar, and one on the room's target.
+TEST_F(HintPicturesTest, UseItemCirclesOnTheBarAndInTheRoom) {
+    engine::GameObject& item = world->CreateObject("Key");
+    item.transform().SetPosition({-2, 1, 0});
+    auto& picture = item.AddComponent<engine::SpriteRenderer>();
+    picture.SetSprite(world->GetSystem<engine::AssetManager>().Load<engine::Sprite>("sprites/ui/star_filled.svg"));
+    auto& entity = item.AddComponent<Game::Items::Entity>();
+    Frames(1);
+    entity.Pickup(true);
+    Frames(2);
+    auto* bar = Game::UI::Inventory::UIInventory::Current(*world);
+    ASSERT_NE(bar, nullptr);
+    Game::UI::Inventory::UICell* cell = bar->CellWithEntity(&entity);
+    ASSERT_NE(cell, nullptr);
+
+    engine::GameObject& hintObject = world->CreateObject("UseKey");
+    auto& hint = hintObject.AddComponent<Game::Hints::UseItemHint>();
+    engine::GameObject* onCell = engine::Instantiate(*world, "templates/hints/circle_effect.json", &hintObject.transform());
+    engine::GameObject* onTarget = engine::Instantiate(*world, "templates/hints/circle_effect.json", &hintObject.transform());
+    ASSERT_TRUE(onCell && onTarget);
+    hint._inventoryCircleEffect = onCell->GetComponent<engine::ParticleSystem>();
+    hint._sceneCircleEffect = onTarget->GetComponent<engine::ParticleSystem>();
+    hint._entity = &entity;
+    hint._targetTransform = &room->transform().Find("Lamp")->transform();
+    hint.Show();
+    Seconds(0.8f);
+    Picture("use_item");
+    // The ring's warm colour is on the cell, over the bar's dark lacquer.
+    int warm = 0;
+    engine::Vec2 at;
+    ASSERT_TRUE(engine::ScreenCenterOf(*cell->rectTransform(), at));
+    for (int dy = -45; dy <= 45; ++dy)
+        for (int dx = -45; dx <= 45; ++dx) {
+            engine::Color32 c = last->GetPixel32(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+            warm += c.r > 200 && c.g > 110 && c.b < 140;
+        }
+    EXPECT_GT(warm, 60);
 }
 
 }  // namespace
