@@ -16,6 +16,7 @@
 #include "engine/assets/instantiate.hpp"
 #include "engine/assets/template.hpp"
 #include "engine/effects/particle_system.hpp"
+#include "engine/physics2d/box_collider_2d.hpp"
 #include "engine/platform/sdl_offscreen_target.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/scene_renderer.hpp"
@@ -183,6 +184,39 @@ TEST_F(HintPicturesTest, UseItemCirclesOnTheBarAndInTheRoom) {
             warm += c.r > 200 && c.g > 110 && c.b < 140;
         }
     EXPECT_GT(warm, 60);
+}
+
+// Through the player's finger: while the picture is up its backdrop takes the taps meant for the
+// room (an item under it stays put); its close control hides it; then the item can be taken.
+TEST_F(HintPicturesTest, PictureFrameBlocksTheRoomUntilClosed) {
+    engine::GameObject& item = world->CreateObject("Star");
+    item.transform().SetPosition({-3.5f, -4, 0});
+    item.AddComponent<engine::SpriteRenderer>().SetSprite(
+        world->GetSystem<engine::AssetManager>().Load<engine::Sprite>("sprites/ui/star_filled.svg"));
+    item.AddComponent<engine::BoxCollider2D>().size = {1.2f, 1.2f};
+    auto& entity = item.AddComponent<Game::Items::Entity>();
+    Show("Picture");
+    Frames(2);
+    auto tapWorld = [&](engine::Vec3 point) {
+        const engine::Vec3 screen = engine::Camera::Main(*world)->WorldToScreenPoint(point);
+        auto& input = world->GetSystem<engine::InputSystem>();
+        input.InjectPointerDown({screen.x, screen.y});
+        Frames(1);
+        input.InjectPointerUp({screen.x, screen.y});
+        Frames(2);
+    };
+    tapWorld(item.transform().position());
+    EXPECT_TRUE(item.activeSelf()) << "the tap reached the room through the picture";
+    EXPECT_EQ(Game::UI::Inventory::UIInventory::Current(*world)->CellWithEntity(&entity), nullptr);
+
+    engine::Transform* close = room->transform().Find("Hints/Picture/Frame/Close");
+    ASSERT_NE(close, nullptr);
+    tapWorld(close->position());
+    EXPECT_FALSE(room->transform().Find("Hints/Picture/Frame")->gameObject().activeSelf());
+
+    tapWorld(item.transform().position());
+    EXPECT_FALSE(item.activeSelf());
+    EXPECT_NE(Game::UI::Inventory::UIInventory::Current(*world)->CellWithEntity(&entity), nullptr);
 }
 
 }  // namespace
