@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/input/event_system.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/input/object_screen_point.hpp"
 #include "engine/platform/sdl_offscreen_target.hpp"
@@ -129,10 +130,24 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::PointOf(const std::string& path, e
     return {};
 }
 
+void WalkthroughPlayer::NoteCoveredPoint(const WalkStep& step, engine::Vec2 at) {
+    engine::GameObject* meant = engine::FindObjectByPath(_world, step.path);
+    engine::RaycastResult hit = _world.GetSystem<engine::EventSystem>().Raycast(at);
+    engine::GameObject* found = hit.gameObject.Get();
+    if (!meant || (found && (found->transform().IsChildOf(&meant->transform()) ||
+                             meant->transform().IsChildOf(&found->transform()))))
+        return;
+    // Not a failure (the step does what a finger there does), but the usual reason for a later one.
+    engine::Log::Info("Walkthrough " + _script.file + ":" + std::to_string(step.line) + ": the finger at " +
+                      WalkPoint(at) + " lands on " + (found ? found->transform().GetPath() : std::string("nothing")) +
+                      ", not on " + step.path);
+}
+
 WalkthroughPlayer::Outcome WalkthroughPlayer::Gesture(const WalkStep& step, engine::Vec2 from,
                                                       const std::function<engine::Vec2(float)>& along) {
     auto& input = _world.GetSystem<engine::InputSystem>();
     const int moves = std::max(1, FramesFor(step.seconds));
+    NoteCoveredPoint(step, from);
     input.InjectPointerDown(from);
     Frames(1);
     for (int i = 1; i <= moves; ++i) {
@@ -152,6 +167,7 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::Perform(const WalkStep& step) {
         case Kind::Tap:
         case Kind::Press: {
             if (Outcome o = PointOf(step.path, at); !o.ok) return o;
+            NoteCoveredPoint(step, at);
             input.InjectPointerDown(at);
             Frames(1);
             if (step.kind == Kind::Tap) {

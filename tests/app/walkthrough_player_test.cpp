@@ -147,15 +147,17 @@ TEST_F(WalkPlayerTest, APassingRunTapsWaitsChecksAndDraws) {
         "expect inactive Probe(Clone)/Lamp\n"
         "expect inactive No/Such/Thing\n"
         "wait 0.5\n"
-        "screenshot shot.png\n");
+        "screenshot shot.png\n"
+        "tap Probe(Clone)/Hub\n"
+        "expect log t.walk:13: the finger at (245, 505) lands on nothing, not on Probe(Clone)/Hub\n");
     ASSERT_TRUE(result.passed) << result.failure;
-    EXPECT_EQ(result.steps, 12);
+    EXPECT_EQ(result.steps, 14);
     EXPECT_EQ(probe->clicks, 2);
     EXPECT_TRUE(probe->dragBegins.empty()) << "a tap in place is no drag";
-    EXPECT_EQ(result.frames, 2 + 2 + 30 + 1);
+    EXPECT_EQ(result.frames, 2 + 2 + 30 + 1 + 2);
     EXPECT_TRUE(std::filesystem::is_regular_file(folder / "shot.png"));
     EXPECT_EQ(app::WalkthroughPlayer::Summary({"t.walk", {}}, result),
-              "t.walk: 12 steps passed in 35 frames (0.583 s of game time)");
+              "t.walk: 14 steps passed in 37 frames (0.617 s of game time)");
 }
 
 TEST_F(WalkPlayerTest, AFailedStepSaysWhatWasExpectedAndWhatWasFound) {
