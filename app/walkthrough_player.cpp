@@ -1,6 +1,7 @@
 #include "app/walkthrough_player.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -252,8 +253,13 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::Check(const WalkCondition& c) {
             auto it = values.find(c.path);
             if (it == values.end()) return {false, expected, "no " + c.path + " saved"};
             bool same = false;
-            if (const int* i = std::get_if<int>(&it->second)) same = std::to_string(*i) == c.text;
-            else same = std::get<std::string>(it->second) == c.text;
+            if (const int* i = std::get_if<int>(&it->second)) {
+                int wanted = 0;
+                auto [end, ec] = std::from_chars(c.text.data(), c.text.data() + c.text.size(), wanted);
+                same = ec == std::errc() && end == c.text.data() + c.text.size() && wanted == *i;
+            } else {
+                same = std::get<std::string>(it->second) == c.text;
+            }
             return {same, expected, c.path + " = " + WalkPrefText(it->second)};
         }
         case Kind::Screen: {

@@ -140,7 +140,7 @@ TEST_F(WalkPlayerTest, APassingRunTapsWaitsChecksAndDraws) {
         "wait until log Probe clicked Handle within 1\n"
         "press Probe(Clone)/Handle\n"
         "release\n"
-        "expect pref Game.Level = 3\n"
+        "expect pref Game.Level = 03\n"
         "expect pref Game.Name = Bob Smith\n"
         "expect position Probe(Clone)/Handle -1 -2\n"
         "expect active Shelf/Lamp\n"
@@ -173,6 +173,7 @@ TEST_F(WalkPlayerTest, AFailedStepSaysWhatWasExpectedAndWhatWasFound) {
         {"expect active Nowhere/Lamp", "expected Nowhere/Lamp active, found no such object"},
         {"expect position Probe(Clone)/Target 3 1.2", "expected Probe(Clone)/Target at (3, 1.2) +- 0.05, found it at (3, 1)"},
         {"expect pref Game.Level = 4", "expected Game.Level = 4, found Game.Level = 3"},
+        {"expect pref Game.Level = 3 or so", "expected Game.Level = 3 or so, found Game.Level = 3"},
         {"expect pref Game.Name = Ann", "expected Game.Name = Ann, found Game.Name = \"Bob\""},
         {"expect pref Game.Missing = 1", "expected Game.Missing = 1, found no Game.Missing saved"},
         {"expect screen Menu", "expected screen Menu, found no interface manager"},
