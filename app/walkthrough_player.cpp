@@ -200,6 +200,8 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::Perform(const WalkStep& step) {
             engine::Vec2 centre;
             if (Outcome o = PointOf(step.target, centre); !o.ok) return o;
             const engine::Vec2 arm = at - centre;
+            if (arm.Length() < 1.0f)
+                return {false, step.path + " away from " + step.target + "'s point", "both at " + WalkPoint(at)};
             const float radians = step.degrees * 3.14159265358979f / 180.0f;
             return Gesture(step, at, [centre, arm, radians](float f) {
                 const float c = std::cos(radians * f), s = std::sin(radians * f);

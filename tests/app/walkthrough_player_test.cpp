@@ -180,6 +180,8 @@ TEST_F(WalkPlayerTest, AFailedStepSaysWhatWasExpectedAndWhatWasFound) {
         {"wait until log never said within 0.5", "expected a log line containing \"never said\" within 0.5 s, found none"},
         {"tap Probe(Clone)/Lamp", "expected Probe(Clone)/Lamp active, found it inactive"},
         {"drag Probe(Clone)/Handle to Probe(Clone)/Ghost", "expected an object at Probe(Clone)/Ghost, found none"},
+        {"turn Probe(Clone)/Handle about Probe(Clone)/Handle 90",
+         "expected Probe(Clone)/Handle away from Probe(Clone)/Handle's point, found both at (245, 405)"},
         {"tap Probe(Clone)/Far", "expected Probe(Clone)/Far on the screen (540x960), found it at (1270, 480)"},
     };
     for (const Case& c : cases) {
