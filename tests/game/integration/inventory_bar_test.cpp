@@ -20,6 +20,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_space.hpp"
 #include "game/items/entity.hpp"
 #include "game/items/entity_behaviour.hpp"
 #include "game/ui/inventory/ui_inventory.hpp"
