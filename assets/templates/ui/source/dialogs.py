@@ -126,18 +126,20 @@ def pause_dialog():
             icon_button("Button", rect((0.5, 1), (0.5, 1), (0, 0), (150, 150)), sprite, children=extra),
             label("Caption", rect((0.5, 0), (0.5, 0), (0, 0), (240, 70)), k, 36, CREAM, bold=True, best=(22, 36))])
     video = node("VideoBadge", rect((1, 1), (0.5, 0.5), (-10, -10), (72, 72)), [image("badge_video.svg", preserve=True)])
-    # The switches: the object with the button takes the switch component later; its pictures are
-    # children (the icon takes the taps, the check mark shows the "on" state).
-    def switch(name, off_sprite, on_sprite, size, mark_inset):
+    # The switches: the object with the switch component takes the taps over its rectangle; its
+    # pictures are children (the icon, and the check mark that shows the "on" state).
+    def switch(name, row, off_sprite, on_sprite, size, mark_inset, component=None):
+        comps = [{"type": component, "fields": {"raycastTarget": True, "checkMarkView": "%s/%s/CheckMark" % (row, name)}}] \
+            if component else [{"type": "Button", "fields": {"onClick": []}}]
         return node(name, rect((0, 0.5), (0.5, 0.5), (65, 0), (size, size)),
-                    [{"type": "Button", "fields": {"onClick": []}}, {"type": "UIButton"}], [
-            node("Icon", stretch(), [image(off_sprite, raycast=True, preserve=True)]),
+                    comps + [{"type": "UIButton"}], [
+            node("Icon", stretch(), [image(off_sprite, preserve=True)]),
             node("CheckMark", stretch(mark_inset, mark_inset, mark_inset, mark_inset), [image(on_sprite, preserve=True)])])
     sound_toggle = node("SoundsRow", at(0, 520, 700, 130), [], [
-        switch("SoundsSwitch", "icon_sound_off.svg", "icon_sound_on.svg", 120, 0),
+        switch("SoundsSwitch", "SoundsRow", "icon_sound_off.svg", "icon_sound_on.svg", 120, 0),
         label("Caption", rect((0, 0.5), (0, 0.5), (150, 0), (540, 100)), "DialogSounds", 42, CREAM, align="MiddleLeft", best=(24, 42))])
     tutorial_toggle = node("TutorialRow", at(0, 660, 700, 130), [], [
-        switch("TutorialSwitch", "checkbox.svg", "check_glyph.svg", 104, 6),
+        switch("TutorialSwitch", "TutorialRow", "checkbox.svg", "check_glyph.svg", 104, 6, "UITutorialSwitcher"),
         label("Caption", rect((0, 0.5), (0, 0.5), (150, 0), (540, 100)), "TutorialShowSwitcher", 42, CREAM, align="MiddleLeft", best=(24, 42))])
     return dialog("PauseDialog", "Pause", 1080, "DialogPauseTitle", [
         round_action("MenuButton", "icon_home.svg", "DialogMenu", -280),

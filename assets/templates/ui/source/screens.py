@@ -205,6 +205,7 @@ def gui():
                 [{"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 10}},
                  {"type": "CanvasScaler", "fields": {"referenceResolution": [1080, 1920], "matchWidthOrHeight": 1}}], [
         node("Screens", stretch(), [], screens),
+        {"template": "templates/ui/tutorial.json"},
         {"template": "templates/ui/hover.json"},
         node("Dialogs", stretch(), [], dialogs),
         {"template": "templates/ui/gates.json"},
