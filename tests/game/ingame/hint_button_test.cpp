@@ -7,6 +7,7 @@
 
 namespace ingame_test {
 ROOMLOCK_REGISTER_COMPONENT(InGameTestHint);
+ROOMLOCK_REGISTER_COMPONENT(InGameTestTap);
 }  // namespace ingame_test
 
 namespace {

@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "../integration/booted_scene_fixture.hpp"
+#include "engine/input/pointer_handlers.hpp"
 #include "engine/reflect/component_name.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_space.hpp"
 #include "game/hints/hint_adapter.hpp"
 #include "game/hints/hints_context.hpp"
 #include "game/hints/hints_controller.hpp"
@@ -30,6 +34,14 @@ public:
     ROOMLOCK_COMPONENT_NAME()
     void Show() override { ++shown; }
     int shown = 0;
+};
+
+// A world object that counts the taps it gets.
+class InGameTestTap : public engine::Component, public engine::IPointerClickHandler {
+public:
+    ROOMLOCK_COMPONENT_NAME()
+    void OnPointerClick(const engine::PointerEventData&) override { ++taps; }
+    int taps = 0;
 };
 
 inline std::string TestRoom(const char* file) { return std::string(ROOMLOCK_TEST_DATA) + "/ingame/" + file; }
@@ -117,6 +129,17 @@ protected:
     }
     static std::string Named(scene_test::UIDialog::Type type) { return std::to_string(static_cast<int>(type)); }
 
+    // A finger's tap on a world point, seen through the main camera.
+    void TapWorld(engine::Vec3 point) {
+        engine::Camera* camera = engine::Camera::Main(*world);
+        ASSERT_NE(camera, nullptr);
+        const engine::Vec2 at = camera->WorldToScreenPoint(point).XY();
+        auto& input = world->GetSystem<engine::InputSystem>();
+        input.InjectPointerDown(at);
+        Frames(1);
+        input.InjectPointerUp(at);
+        Frames(1);
+    }
     void TapObject(engine::GameObject& target) {
         auto* rect = target.GetComponent<engine::RectTransform>();
         ASSERT_NE(rect, nullptr) << target.transform().GetPath();
