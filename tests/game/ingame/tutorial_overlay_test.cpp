@@ -206,6 +206,29 @@ TEST_F(TutorialInRoomTest, TheRoomUnderAStepStaysPlayableAndOnlyThePlateCoversIt
     EXPECT_EQ(taps->taps, 2) << "reachable again once the step is gone";
 }
 
+TEST_F(TutorialInRoomTest, AStepGoesWithItsRoom) {
+    UseRooms({ingame_test::TestRoom("hint_room.json"), ingame_test::TestRoom("hint_room.json")});
+    EnterFirstRoom();
+    const std::string step = "Tutorial/Steps/Level001TapOnRing";
+    ui().ShowTutorial("Level001TapOnRing");
+    Seconds(0.6f);
+
+    OpenPause();
+    Tap("Dialogs/PauseDialog/RestartButton/Button");
+    FinishLoading();
+    EXPECT_FALSE(Gui(step).activeSelf()) << "not carried into the new copy of the room";
+    ui().CompleteTutorialState();  // nothing current: nothing happens
+    ui().ShowTutorial("Level001TapOnRing");
+    Seconds(0.6f);
+    EXPECT_TRUE(Gui(step).activeSelf()) << "the new room's own request stays";
+
+    OpenPause();
+    Tap("Dialogs/PauseDialog/MenuButton/Button");
+    Seconds(3.0f);
+    ASSERT_EQ(ui().GetCurrentScreen()->type, UIScreen::Type::Menu);
+    EXPECT_FALSE(Gui(step).activeSelf()) << "never over the menu";
+}
+
 TEST(TutorialHoverTexture, IsOpaqueRedWithARoundHoleNearTheTopLeft) {
     auto texture = UITutorialHover::MakeTexture(540, 960);
     ASSERT_EQ(texture->width(), 540);
