@@ -92,6 +92,7 @@ TEST_F(RoomFramePicturesTest, EveryThemeWithItsDoorsShutAndOpen) {
     };
     const Case cases[] = {
         {"england", LevelController::LevelType::England},
+        {"egypt", LevelController::LevelType::Egypt},
     };
     for (int width : {WIDTH, WIDE}) {
         BootAt(width);
