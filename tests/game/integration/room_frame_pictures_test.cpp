@@ -93,6 +93,7 @@ TEST_F(RoomFramePicturesTest, EveryThemeWithItsDoorsShutAndOpen) {
     const Case cases[] = {
         {"england", LevelController::LevelType::England},
         {"egypt", LevelController::LevelType::Egypt},
+        {"maya", LevelController::LevelType::Maya},
     };
     for (int width : {WIDTH, WIDE}) {
         BootAt(width);
