@@ -94,6 +94,7 @@ TEST_F(RoomFramePicturesTest, EveryThemeWithItsDoorsShutAndOpen) {
         {"england", LevelController::LevelType::England},
         {"egypt", LevelController::LevelType::Egypt},
         {"maya", LevelController::LevelType::Maya},
+        {"magic", LevelController::LevelType::Magic},
     };
     for (int width : {WIDTH, WIDE}) {
         BootAt(width);
