@@ -95,28 +95,24 @@ TEST_F(RoomFramePicturesTest, EveryThemeWithItsDoorsShutAndOpen) {
         {"egypt", LevelController::LevelType::Egypt},
         {"maya", LevelController::LevelType::Maya},
         {"magic", LevelController::LevelType::Magic},
+        {"pirate", LevelController::LevelType::Pirate},
     };
+    // A fresh boot for every picture pair: the level flow shows an interstitial every few levels.
     for (int width : {WIDTH, WIDE}) {
-        BootAt(width);
         const std::string size = width == WIDTH ? "" : "_wide";
-        auto* game = Game::Managers::GameManager::Instance();
-        ASSERT_NE(game, nullptr);
-        game->levels.clear();
-        int id = 0;
         for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.key) + size);
+            BootAt(width);
+            auto* game = Game::Managers::GameManager::Instance();
+            ASSERT_NE(game, nullptr);
             Game::Data::LevelData level;
-            level.id = ++id;
+            level.id = 1;
             level.path = std::string(ROOMLOCK_TEST_DATA) + "/frames/" + c.key + ".json";
             level.state = Game::Data::LevelData::State::Opened;
-            game->levels.push_back(level);
-        }
-        game->maxLevelId = id;
-
-        for (size_t i = 0; i < std::size(cases); ++i) {
-            const Case& c = cases[i];
-            SCOPED_TRACE(std::string(c.key) + size);
+            game->levels = {level};
+            game->maxLevelId = 1;
             Game::LoadLevelEvent load;
-            load.level = game->levels[i];
+            load.level = level;
             game->OnLoadLevel(load);
             for (int frame = 0; frame < 600 && (game->loading() || !game->GetCurrentLevelController()); ++frame) Frames(1);
             LevelController* room = game->GetCurrentLevelController();
