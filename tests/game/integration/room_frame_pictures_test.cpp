@@ -96,6 +96,7 @@ TEST_F(RoomFramePicturesTest, EveryThemeWithItsDoorsShutAndOpen) {
         {"maya", LevelController::LevelType::Maya},
         {"magic", LevelController::LevelType::Magic},
         {"pirate", LevelController::LevelType::Pirate},
+        {"steampunk", LevelController::LevelType::Steampunk},
     };
     // A fresh boot for every picture pair: the level flow shows an interstitial every few levels.
     for (int width : {WIDTH, WIDE}) {
