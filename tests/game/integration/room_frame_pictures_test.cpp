@@ -91,6 +91,7 @@ TEST_F(RoomFramePicturesTest, EveryThemeWithItsDoorsShutAndOpen) {
         LevelController::LevelType type;
     };
     const Case cases[] = {
+        {"davinci", LevelController::LevelType::DaVinci},
         {"england", LevelController::LevelType::England},
         {"egypt", LevelController::LevelType::Egypt},
         {"maya", LevelController::LevelType::Maya},

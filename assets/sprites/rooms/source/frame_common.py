@@ -68,7 +68,8 @@ def plaster_back(cv, pieces, base, seed=3, blotch=None):
             r = rng.uniform(0.3, 0.8)
             if abs(c[0]) < DOOR_X + r and c[1] < DOOR_TOP + r: continue
             if abs(c[0]) + r > BACK_X or c[1] + r > BACK_TOP or c[1] - r < BACK_BOTTOM: continue
-            cv.ellipse(c, r, r * 0.7, fill=blotch, opacity=0.12)
+            cv.ellipse(c, r, r * 0.7, fill=blotch, opacity=0.1)
+            cv.ellipse(c, r * 0.6, r * 0.42, fill=blotch, opacity=0.08)
 
 
 # ---- side walls ----------------------------------------------------------------------------------
