@@ -158,7 +158,7 @@ def corridor(cv):
         cx = (end[0] + end[2]) / 2
         cv.circle((cx, (end[1] + end[3]) / 2 + 0.05), 0.12, fill=SUN, opacity=0.6)
     passage(cv, STONE, shade(STONE, 0.1), shade(STONE, 0.25), "#ffe39a", "#d9a040", wall_band=(-1.1, MOSS),
-            lamps=("#ffb347", 0.35), end_detail=end_detail)
+            lamps=("#ffb347", 0.35), end_detail=end_detail, courses=6)
 
 
 def corridor_light(cv):

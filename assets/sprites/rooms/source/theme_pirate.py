@@ -160,7 +160,7 @@ def corridor(cv):
         cv.rect(end[0], end[1], end[2], cy - 0.05, fill=tint(SEA, 0.3), opacity=0.8)
         cv.line([(end[0], cy - 0.05), (end[2], cy - 0.05)], "#ffffff", 0.015, 0.7)
     passage(cv, WOOD, mix(WOOD, ROPE, 0.35), shade(WOOD, 0.3), "#e8f6ff", "#9ccde0", wall_band=None,
-            runner=None, lamps=("#ffc060", 0.6), end_detail=end_detail)
+            runner=None, lamps=("#ffc060", 0.6), end_detail=end_detail, courses=11)
 
 
 def corridor_light(cv):

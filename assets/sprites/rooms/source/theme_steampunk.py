@@ -234,7 +234,7 @@ def corridor(cv):
         gear(cv, (cx, cy + 0.1), 0.16, 10, shade(BRASS, 0.1), shade(BRASS, 0.5))
         cv.circle((cx, cy + 0.1), 0.07, fill="#fff4d8")
     passage(cv, IRON, shade(IRON, 0.1), shade(IRON, 0.3), "#fff0c8", "#e0a860", wall_band=(0.5, COPPER),
-            lamps=("#b8f0a8", 0.1), end_detail=end_detail)
+            lamps=("#b8f0a8", 0.1), end_detail=end_detail, courses=3)
 
 
 def corridor_light(cv):
