@@ -105,7 +105,9 @@ def shell_shading(cv, theme):
 
 
 def door_frame_shadow(cv, theme):
-    """The lintel's shadow over the top of the opening (over the leaves and the corridor)."""
+    """The casing's contact shadow on the floor, and the lintel's shadow over the top of the opening
+    (over the leaves and the corridor)."""
+    soft_ellipse(cv, (0.08, DOOR_BOTTOM - 0.06), 1.95, 0.14, theme.darkest, 0.3)
     cv.rect(-DOOR_X, DOOR_TOP, DOOR_X, DOOR_TOP - 0.35,
             fill=cv.lin((0, DOOR_TOP), (0, DOOR_TOP - 0.35), [(0, theme.darkest, 0.55), (1, theme.darkest, 0)]))
     for sign in (-1, 1):
