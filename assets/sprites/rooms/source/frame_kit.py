@@ -17,8 +17,9 @@ BACK_X = 3.8          # half width of the back wall
 BACK_BOTTOM = DOOR_BOTTOM
 BACK_TOP = 5.0
 VP = (0.0, 0.8)
-# What the shell paints: past the sides of the widest supported screen and the full height.
-EDGE_X = 7.4
+# What the shell paints: past the sides of the widest supported screen (1.0: x -9.6..9.6) and the
+# full height (room y -11..8.2).
+EDGE_X = 9.8
 EDGE_TOP = 8.8
 EDGE_BOTTOM = -11.6
 
@@ -63,9 +64,10 @@ def floor_poly():
 
 def ceiling_poly():
     l = persp(-BACK_X, BACK_TOP, SMAX)
-    r = persp(BACK_X, BACK_TOP, SMAX)
-    return [(-EDGE_X, EDGE_TOP), (-EDGE_X, min(l[1], EDGE_TOP)), (-BACK_X, BACK_TOP), (BACK_X, BACK_TOP),
-            (EDGE_X, min(r[1], EDGE_TOP)), (EDGE_X, EDGE_TOP)]
+    if l[1] > EDGE_TOP:
+        l = persp(-BACK_X, BACK_TOP, (EDGE_TOP - VP[1]) / (BACK_TOP - VP[1]))
+        return [l, (-BACK_X, BACK_TOP), (BACK_X, BACK_TOP), (-l[0], l[1])]
+    return [(-EDGE_X, EDGE_TOP), l, (-BACK_X, BACK_TOP), (BACK_X, BACK_TOP), (-l[0], l[1]), (EDGE_X, EDGE_TOP)]
 
 
 def floor_s(y):
