@@ -19,6 +19,8 @@ public:
     static constexpr float DOOR_DELAY = 0.5f;
     static constexpr engine::Vec3 PUNCH{0.3f, 0.3f, 0.3f};
     static constexpr float PUNCH_TIME = 0.3f;
+    // One swing out and back: the punch tween needs at least one.
+    static constexpr int PUNCH_VIBRATO = 1;
     static constexpr float PUNCH_ELASTICITY = 0.1f;
     static constexpr const char* TAP_RING_STATE = "Level001TapOnRing";
     static constexpr const char* TAP_DOOR_STATE = "Level001TapDoor";
