@@ -76,9 +76,9 @@ def top_bar(center):
 def pause_button():
     return icon_button("PauseButton", rect((0, 1), (0.5, 0.5), (84, -66), (118, 118)), "icon_pause.svg", handler=show_dialog("Pause"))
 
-def hint_button(name="HintButton", with_timer=False):
+def hint_button(name="HintButton", with_timer=False, handler=None):
     kids = [node("Glow", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (230, 230)), [image("hint_glow.svg")])]
-    kids.append(icon_button("Button", stretch(), "icon_hint.svg"))
+    kids.append(icon_button("Button", stretch(), "icon_hint.svg", handler=handler))
     if with_timer:
         kids.append(node("TimerGroup", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (96, 96)),
                          [{"type": "CanvasGroup", "fields": {"alpha": 0}}, image("timer_badge.svg", preserve=True)],
@@ -125,7 +125,8 @@ def game_screen():
         "cells": ["InventoryBar/Cells/Cell%d/Slot" % (i + 1) for i in range(6)],
         "levelName": "TopBar/LevelPlate/LevelLabel"}})
     return screen("GameScreen", "Game", [
-        top_bar([pause_button(), level_plate(text="Level 001", extra=[{"type": "UILevelIdLabel"}]), hint_button()]),
+        top_bar([pause_button(), level_plate(text="Level 001", extra=[{"type": "UILevelIdLabel"}]),
+                 hint_button(handler={"type": "UIShowHintButton"})]),
         bar,
     ])
 
@@ -215,12 +216,21 @@ def gui():
                 [{"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 10}},
                  {"type": "CanvasScaler", "fields": {"referenceResolution": [1080, 1920], "matchWidthOrHeight": 1}}], [
         node("Screens", stretch(), [], screens),
+        {"template": "templates/ui/tutorial.json"},
+        node("Notifications", stretch(), [{"type": "UINotifications", "fields": {"notificationPrefab": "templates/ui/notification.json"}}]),
         {"template": "templates/ui/hover.json"},
         node("Dialogs", stretch(), [], dialogs),
         {"template": "templates/ui/gates.json"},
     ])
 
+# ---- a floating notification label ------------------------------------------------------------
+
+def notification():
+    return node("Notification", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (700, 90)),
+                [text_comp(46, GOLD, True, text="", best=(24, 46), wrap=False)])
+
 def write_all():
+    write("notification.json", notification())
     write("screens/menu.json", menu_screen())
     write("screens/loading.json", loading_screen())
     write("screens/game.json", game_screen())
