@@ -14,7 +14,14 @@ void PlayLevelSound(std::string_view name) {
 }
 
 void ShowLevelTutorial(const std::string& state) {
-    if (Managers::UIManager* ui = Managers::UIManager::Instance()) ui->ShowTutorial(state);
+    Managers::UIManager* ui = Managers::UIManager::Instance();
+    if (!ui) return;
+    ui->CompleteTutorialState();
+    ui->ShowTutorial(state);
+}
+
+void HideLevelTutorial() {
+    if (Managers::UIManager* ui = Managers::UIManager::Instance()) ui->CompleteTutorialState();
 }
 
 void OpenLevelDoor(std::function<void()> callback) {

@@ -17,6 +17,8 @@ void Level001Ring::Start() {
     ShowLevelTutorial(TAP_RING_STATE);
 }
 
+void Level001Ring::OnDestroy() { HideLevelTutorial(); }
+
 void Level001Ring::OnPointerClick(const engine::PointerEventData&) {
     // The collider goes off at the first tap; a second click already on its way changes nothing.
     if (_pressed) return;
@@ -25,6 +27,7 @@ void Level001Ring::OnPointerClick(const engine::PointerEventData&) {
     if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(false);
     if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
     PlayLevelSound("Lever");
+    HideLevelTutorial();
     engine::StartRoutine(*this, OpenDoorLater());
 }
 

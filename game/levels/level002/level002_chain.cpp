@@ -19,6 +19,11 @@ void Level002Chain::Start() {
     if (showTutorial) ShowLevelTutorial(TUTORIAL_STATE);
 }
 
+void Level002Chain::OnDestroy() {
+    DragBehaviour::OnDestroy();
+    HideLevelTutorial();
+}
+
 void Level002Chain::StopMoving() {
     if (engine::Transform* target = dragTarget.Get()) engine::tween::ManagerOf(*this).StopAll(*target);
 }
@@ -35,6 +40,7 @@ void Level002Chain::OnPointerUpEvent() {
     if (!atBottom || _pulled) return;
     _pulled = true;
     PlayLevelSound("Unlock");
+    HideLevelTutorial();
     if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
     SetEnabled(false);
     engine::StartRoutine(*this, OpenDoorLater());

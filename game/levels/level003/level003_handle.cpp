@@ -42,6 +42,11 @@ void Level003Handle::OnDisable() {
     }
 }
 
+void Level003Handle::OnDestroy() {
+    CacheBehaviour::OnDestroy();
+    HideLevelTutorial();
+}
+
 void Level003Handle::SetDragSpeed(float speed) {
     _dragSpeed = speed;
     if (AudioManager::SoundController* sound = _dragSoundController.Get()) sound->SetMoveSpeed(speed);
@@ -66,6 +71,7 @@ void Level003Handle::OnDrag(const engine::PointerEventData& eventData) {
     if (Level003LeverModel::IsPulled(angle)) {
         _activated = true;
         if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
+        HideLevelTutorial();
         engine::tween::ManagerOf(*this).StopAll(*_transform);
         _return = engine::tween::TurnZ(*_transform, 0.0f, PULLED_RETURN_TIME, TurnMode::Exact, Space::Local)
                       .WithDelay(RETURN_DELAY)

@@ -21,6 +21,11 @@ void Level004Plank::Start() {
     ShowLevelTutorial(TUTORIAL_STATE);
 }
 
+void Level004Plank::OnDestroy() {
+    DragBehaviour::OnDestroy();
+    HideLevelTutorial();
+}
+
 void Level004Plank::OnDragEvent() {
     if (_falling || GetHorizontalPosition() != Position::Right) return;
     engine::Transform* plank = dragTarget.Get();
@@ -29,6 +34,7 @@ void Level004Plank::OnDragEvent() {
     SetEnabled(false);
     if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(false);
     if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
+    HideLevelTutorial();
 
     engine::tween::ManagerOf(*this).StopAll(*plank);
     engine::Weak<Level004Plank> self(this);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics2d/collider_2d.hpp"
+#include "game/core/events_manager.hpp"
 #include "game/hints/hint_adapter.hpp"
+#include "game/progression/level_events.hpp"
 #include "room_fixture.hpp"
 
 namespace room_test {
@@ -16,7 +18,9 @@ protected:
 
 TEST_F(Level001Test, TheDoorOpensHalfASecondAfterTheTapAndTheCorridorStepWaitsForTheOpenDoors) {
     EXPECT_EQ(tutorial->shown, std::vector<std::string>{"Level001TapOnRing"});
+    EXPECT_EQ(tutorial->current, "Level001TapOnRing");
     TapRoom("Ring");
+    EXPECT_EQ(tutorial->current, "") << "the step is done: it goes";
     EXPECT_FALSE(RoomComponent<engine::Collider2D>("Ring").enabled()) << "one tap is all it takes";
     EXPECT_TRUE(RoomComponent<Game::Hints::HintAdapter>("Hints/TapRing").IsSolved());
     EXPECT_GE(Playing("Lever"), 1);
@@ -35,7 +39,7 @@ TEST_F(Level001Test, TheDoorOpensHalfASecondAfterTheTapAndTheCorridorStepWaitsFo
     EXPECT_FALSE(tutorial->Shown("Level001TapDoor"));
     Seconds(0.6f);
     ASSERT_TRUE(room()->doorsOpen());
-    EXPECT_EQ(tutorial->shown.back(), "Level001TapDoor");
+    EXPECT_EQ(tutorial->current, "Level001TapDoor");
 }
 
 TEST_F(Level001Test, ASecondTapDuringTheWaitOpensNothingTwice) {
@@ -44,6 +48,15 @@ TEST_F(Level001Test, ASecondTapDuringTheWaitOpensNothingTwice) {
     Seconds(3.0f);
     ASSERT_TRUE(room()->doorsOpen());
     EXPECT_EQ(std::count(tutorial->shown.begin(), tutorial->shown.end(), "Level001TapDoor"), 1);
+}
+
+TEST_F(Level001Test, AStepStillOnScreenGoesWithTheRoom) {
+    ASSERT_EQ(tutorial->current, "Level001TapOnRing");
+    Game::LeaveLevelEvent leave;
+    Game::Managers::EventsManager::Instance()->TriggerEvent(leave);
+    Seconds(2.0f);
+    EXPECT_EQ(room(), nullptr);
+    EXPECT_EQ(tutorial->current, "") << "no room 1 step over the menu";
 }
 
 }  // namespace

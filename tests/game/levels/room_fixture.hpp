@@ -23,13 +23,18 @@ namespace room_test {
 using Game::LevelController;
 using Game::Managers::GameManager;
 
-// The tutorial overlay as the rooms see it: the states they asked for, in order.
+// The tutorial overlay as the rooms see it: the states they asked for, in order, and the one on
+// screen now (empty once hidden).
 class NotedTutorial : public engine::Component, public Game::UI::ITutorialController {
 public:
-    void ShowState(const std::string& state) override { shown.push_back(state); }
-    void HideState() override {}
+    void ShowState(const std::string& state) override {
+        shown.push_back(state);
+        current = state;
+    }
+    void HideState() override { current.clear(); }
     bool Shown(const std::string& state) const { return std::find(shown.begin(), shown.end(), state) != shown.end(); }
     std::vector<std::string> shown;
+    std::string current;
 };
 
 class RoomTest : public scene_test::BootedScene {
