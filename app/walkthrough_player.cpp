@@ -1,9 +1,11 @@
 #include "app/walkthrough_player.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
+#include "engine/input/event_system.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/input/object_screen_point.hpp"
 #include "engine/platform/sdl_offscreen_target.hpp"
@@ -129,10 +131,24 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::PointOf(const std::string& path, e
     return {};
 }
 
+void WalkthroughPlayer::NoteCoveredPoint(const WalkStep& step, engine::Vec2 at) {
+    engine::GameObject* meant = engine::FindObjectByPath(_world, step.path);
+    engine::RaycastResult hit = _world.GetSystem<engine::EventSystem>().Raycast(at);
+    engine::GameObject* found = hit.gameObject.Get();
+    if (!meant || (found && (found->transform().IsChildOf(&meant->transform()) ||
+                             meant->transform().IsChildOf(&found->transform()))))
+        return;
+    // Not a failure (the step does what a finger there does), but the usual reason for a later one.
+    engine::Log::Info("Walkthrough " + _script.file + ":" + std::to_string(step.line) + ": the finger at " +
+                      WalkPoint(at) + " lands on " + (found ? found->transform().GetPath() : std::string("nothing")) +
+                      ", not on " + step.path);
+}
+
 WalkthroughPlayer::Outcome WalkthroughPlayer::Gesture(const WalkStep& step, engine::Vec2 from,
                                                       const std::function<engine::Vec2(float)>& along) {
     auto& input = _world.GetSystem<engine::InputSystem>();
     const int moves = std::max(1, FramesFor(step.seconds));
+    NoteCoveredPoint(step, from);
     input.InjectPointerDown(from);
     Frames(1);
     for (int i = 1; i <= moves; ++i) {
@@ -152,6 +168,7 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::Perform(const WalkStep& step) {
         case Kind::Tap:
         case Kind::Press: {
             if (Outcome o = PointOf(step.path, at); !o.ok) return o;
+            NoteCoveredPoint(step, at);
             input.InjectPointerDown(at);
             Frames(1);
             if (step.kind == Kind::Tap) {
@@ -183,6 +200,8 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::Perform(const WalkStep& step) {
             engine::Vec2 centre;
             if (Outcome o = PointOf(step.target, centre); !o.ok) return o;
             const engine::Vec2 arm = at - centre;
+            if (arm.Length() < 1.0f)
+                return {false, step.path + " away from " + step.target + "'s point", "both at " + WalkPoint(at)};
             const float radians = step.degrees * 3.14159265358979f / 180.0f;
             return Gesture(step, at, [centre, arm, radians](float f) {
                 const float c = std::cos(radians * f), s = std::sin(radians * f);
@@ -236,8 +255,13 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::Check(const WalkCondition& c) {
             auto it = values.find(c.path);
             if (it == values.end()) return {false, expected, "no " + c.path + " saved"};
             bool same = false;
-            if (const int* i = std::get_if<int>(&it->second)) same = std::to_string(*i) == c.text;
-            else same = std::get<std::string>(it->second) == c.text;
+            if (const int* i = std::get_if<int>(&it->second)) {
+                int wanted = 0;
+                auto [end, ec] = std::from_chars(c.text.data(), c.text.data() + c.text.size(), wanted);
+                same = ec == std::errc() && end == c.text.data() + c.text.size() && wanted == *i;
+            } else {
+                same = std::get<std::string>(it->second) == c.text;
+            }
             return {same, expected, c.path + " = " + WalkPrefText(it->second)};
         }
         case Kind::Screen: {

@@ -65,6 +65,8 @@ private:
     Outcome Perform(const WalkStep& step);
     Outcome Check(const WalkCondition& condition);
     Outcome PointOf(const std::string& path, engine::Vec2& screen);
+    // Logs when the step's object is not what the finger would land on (something covers it).
+    void NoteCoveredPoint(const WalkStep& step, engine::Vec2 at);
     Outcome Gesture(const WalkStep& step, engine::Vec2 from, const std::function<engine::Vec2(float)>& along);
     bool Frames(int count);  // false when the game quit before they all ran
     static int FramesFor(float seconds);

@@ -7,8 +7,16 @@
 #include "engine/core/math.hpp"
 #include "engine/effects/particle_system.hpp"
 #include "engine/scene/transform.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/tween/easing.hpp"
 #include "engine/tween/tween_handle.hpp"
+
+namespace Game::Items {
+class Entity;
+}
+namespace Game::UI::Inventory {
+class UICell;
+}
 
 namespace Game::Hints {
 
@@ -26,6 +34,13 @@ public:
     // along straight segments over `duration` with `ease`. One point only places it.
     static void Travel(engine::Transform& mover, const std::vector<engine::Vec3>& worldPoints, float duration,
                        engine::Easing ease, engine::TweenHandle& previous);
+
+    // The inventory cell holding `entity` in the world's bar, or none (no bar, no item, not held).
+    static UI::Inventory::UICell* CellHolding(engine::World& world, const Items::Entity* entity);
+    // Moves `effect` onto the cell's centre as the main camera sees it (its own z kept) and onto
+    // the layer drawn over the interface, so it shows on the bar. False when the cell is not on
+    // the screen or there is no main camera.
+    static bool PlaceOnCell(engine::Transform& effect, const UI::Inventory::UICell& cell);
 };
 
 }  // namespace Game::Hints

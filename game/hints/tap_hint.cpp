@@ -1,5 +1,6 @@
 #include "game/hints/tap_hint.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/reflect/registration.hpp"
 #include "game/hints/hint_effects.hpp"
 
@@ -13,7 +14,10 @@ ROOMLOCK_REGISTER_COMPONENT(TapHint, [](auto& t) {
 
 void TapHint::Show() {
     engine::ParticleSystem* effect = _circleEffect.Get();
-    if (!effect) return;
+    if (!effect) {
+        engine::Log::Error("TapHint on " + transform().GetPath() + " has no circle effect");
+        return;
+    }
     if (engine::Transform* target = _targetTransform.Get()) effect->transform().SetPosition(target->position());
     HintEffects::Play(effect);
 }

@@ -136,10 +136,21 @@ void UICell::PushEntity(Entity* entity, bool silent) {
         engine::Log::Error("UICell " + transform().GetPath() + ": PushEntity without an item");
         return;
     }
+    if (Entity* held = _entity.Get(); held && held != entity) {
+        // Never drop the item held: the new one takes the first free cell, or waits in the room.
+        UIInventory* bar = Inventory();
+        if (UICell* free = bar ? bar->GetFreeCell() : nullptr) {
+            free->PushEntity(entity, silent);
+            return;
+        }
+        engine::Log::Error("UICell " + transform().GetPath() + " holds " + held->transform().GetPath() +
+                           " already and the bar is full; " + entity->transform().GetPath() + " stays in the room");
+        entity->gameObject().SetActive(true);
+        return;
+    }
     StopArrival();
     _locked = true;
     _entity = entity;
-    _selected = false;
 
     engine::Image* icon = entityIconComponent.Get();
     engine::RectTransform* iconRect = icon ? icon->rectTransform() : nullptr;

@@ -17,6 +17,8 @@
 //                 back (1 s); then EntityPickedEvent, the cell unlocks and the bar combines what it
 //                 can. Silent: in place at once, EntityPickedEvent, the bar combines (this cell
 //                 still locked, so the new item waits for the next pass), then the cell unlocks.
+//                 A cell holding another item passes the new one on to the first free cell (with
+//                 none free, the item is shown in the room again).
 //
 // A tap (not at the end of a drag): on the selected cell deselects it; on an empty cell nothing;
 // with another cell S selected whose item combines with this one, both items are used up and this

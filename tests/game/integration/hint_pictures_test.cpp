@@ -16,14 +16,22 @@
 #include "engine/assets/instantiate.hpp"
 #include "engine/assets/template.hpp"
 #include "engine/effects/particle_system.hpp"
+#include "engine/physics2d/box_collider_2d.hpp"
+#include "engine/input/input_system.hpp"
 #include "engine/platform/sdl_offscreen_target.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/scene_renderer.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_space.hpp"
 #include "game/hints/hint_adapter.hpp"
 #include "game/hints/hint_close_control.hpp"
+#include "game/hints/use_item_hint.hpp"
+#include "game/items/entity.hpp"
+#include "game/ui/inventory/ui_cell.hpp"
+#include "game/ui/inventory/ui_inventory.hpp"
 
 namespace {
 
@@ -140,6 +148,78 @@ TEST_F(HintPicturesTest, PictureAndFilmFrames) {
     Show("Film");
     Seconds(0.3f);
     Picture("film");
+}
+
+// A circle on the inventory cell holding the item shows over the bar, and one on the room's target.
+TEST_F(HintPicturesTest, UseItemCirclesOnTheBarAndInTheRoom) {
+    engine::GameObject& item = world->CreateObject("Key");
+    item.transform().SetPosition({-2, 1, 0});
+    auto& picture = item.AddComponent<engine::SpriteRenderer>();
+    picture.SetSprite(world->GetSystem<engine::AssetManager>().Load<engine::Sprite>("sprites/ui/star_filled.svg"));
+    auto& entity = item.AddComponent<Game::Items::Entity>();
+    Frames(1);
+    entity.Pickup(true);
+    Frames(2);
+    auto* bar = Game::UI::Inventory::UIInventory::Current(*world);
+    ASSERT_NE(bar, nullptr);
+    Game::UI::Inventory::UICell* cell = bar->CellWithEntity(&entity);
+    ASSERT_NE(cell, nullptr);
+
+    engine::GameObject& hintObject = world->CreateObject("UseKey");
+    auto& hint = hintObject.AddComponent<Game::Hints::UseItemHint>();
+    engine::GameObject* onCell = engine::Instantiate(*world, "templates/hints/circle_effect.json", &hintObject.transform());
+    engine::GameObject* onTarget = engine::Instantiate(*world, "templates/hints/circle_effect.json", &hintObject.transform());
+    ASSERT_TRUE(onCell && onTarget);
+    hint._inventoryCircleEffect = onCell->GetComponent<engine::ParticleSystem>();
+    hint._sceneCircleEffect = onTarget->GetComponent<engine::ParticleSystem>();
+    hint._entity = &entity;
+    hint._targetTransform = &room->transform().Find("Lamp")->transform();
+    hint.Show();
+    Seconds(0.8f);
+    Picture("use_item");
+    // The ring's warm colour is on the cell, over the bar's dark lacquer.
+    int warm = 0;
+    engine::Vec2 at;
+    ASSERT_TRUE(engine::ScreenCenterOf(*cell->rectTransform(), at));
+    for (int dy = -45; dy <= 45; ++dy)
+        for (int dx = -45; dx <= 45; ++dx) {
+            engine::Color32 c = last->GetPixel32(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+            warm += c.r > 200 && c.g > 110 && c.b < 140;
+        }
+    EXPECT_GT(warm, 60);
+}
+
+// Through the player's finger: while the picture is up its backdrop takes the taps meant for the
+// room (an item under it stays put); its close control hides it; then the item can be taken.
+TEST_F(HintPicturesTest, PictureFrameBlocksTheRoomUntilClosed) {
+    engine::GameObject& item = world->CreateObject("Star");
+    item.transform().SetPosition({-3.5f, -4, 0});
+    item.AddComponent<engine::SpriteRenderer>().SetSprite(
+        world->GetSystem<engine::AssetManager>().Load<engine::Sprite>("sprites/ui/star_filled.svg"));
+    item.AddComponent<engine::BoxCollider2D>().size = {1.2f, 1.2f};
+    auto& entity = item.AddComponent<Game::Items::Entity>();
+    Show("Picture");
+    Frames(2);
+    auto tapWorld = [&](engine::Vec3 point) {
+        const engine::Vec3 screen = engine::Camera::Main(*world)->WorldToScreenPoint(point);
+        auto& input = world->GetSystem<engine::InputSystem>();
+        input.InjectPointerDown({screen.x, screen.y});
+        Frames(1);
+        input.InjectPointerUp({screen.x, screen.y});
+        Frames(2);
+    };
+    tapWorld(item.transform().position());
+    EXPECT_TRUE(item.activeSelf()) << "the tap reached the room through the picture";
+    EXPECT_EQ(Game::UI::Inventory::UIInventory::Current(*world)->CellWithEntity(&entity), nullptr);
+
+    engine::Transform* close = room->transform().Find("Hints/Picture/Frame/Close");
+    ASSERT_NE(close, nullptr);
+    tapWorld(close->position());
+    EXPECT_FALSE(room->transform().Find("Hints/Picture/Frame")->gameObject().activeSelf());
+
+    tapWorld(item.transform().position());
+    EXPECT_FALSE(item.activeSelf());
+    EXPECT_NE(Game::UI::Inventory::UIInventory::Current(*world)->CellWithEntity(&entity), nullptr);
 }
 
 }  // namespace

@@ -154,17 +154,32 @@ TEST_F(CombineTest, AnItemFlyingInMergesWithItsPartnerOnceItHasLanded) {
 }
 
 TEST_F(CombineTest, ASilentArrivalWaitsForTheNextArrivalToMerge) {
-    Prepare(FirstListsSecond);
-    Give(*first);
-    Give(*second);  // the new item is locked during its own pass
-    EXPECT_EQ(Held(), (std::vector<std::string>{"First", "Second", "-", "-"}));
+    struct Case {
+        const char* name;
+        Listing listing;
+        const char* result;
+    };
+    // The new item is locked during its own pass, whichever side names the other.
+    const std::vector<Case> cases = {
+        {"the waiting item lists the new one", FirstListsSecond, "FirstResult"},
+        {"the new item lists the waiting one", SecondListsFirst, "SecondResult"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prepare(c.listing);
+        Give(*first);
+        Give(*second);
+        EXPECT_EQ(Held(), (std::vector<std::string>{"First", "Second", "-", "-"}));
 
-    Entity& other = MakeItem("Other", {1, 1});
-    Frames(1);
-    Tap({1, 1});
-    Seconds(1.8f);  // once Other lands, the bar combines what it can
-    EXPECT_EQ(Held(), (std::vector<std::string>{"FirstResult", "-", "Other", "-"}));
-    EXPECT_EQ(&other, Cell(2).GetEntity());
+        Entity& other = MakeItem("Other", {1, 1});
+        Frames(1);
+        Tap({1, 1});
+        Seconds(1.8f);  // once Other lands, the bar combines what it can
+        EXPECT_EQ(Held(), (std::vector<std::string>{c.result, "-", "Other", "-"}));
+        bar->Cleanup();
+        for (Entity* e : {first, second, firstResult, secondResult, &other}) world.DestroyImmediate(&e->gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(CombineTest, AResultLandingInTheFreedCellGoesOnCombining) {

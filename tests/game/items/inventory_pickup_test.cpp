@@ -140,6 +140,23 @@ TEST_F(InventoryTest, WithTheBarFullATapTakesNothingAndAHandedItemWaitsInTheRoom
     EXPECT_EQ(Cell(2).GetEntity(), &extra);
 }
 
+TEST_F(InventoryTest, AnItemPushedIntoAFilledCellTakesAFreeOneInstead) {
+    Entity& held = MakeHiddenItem("Held");
+    Entity& pushed = MakeHiddenItem("Pushed");
+    Frames(1);
+    Give(held);
+    Cell(0).PushEntity(&pushed, true);
+    EXPECT_EQ(Held(), (std::vector<std::string>{"Held", "Pushed", "-", "-"}));
+
+    for (int i = 2; i < CellCount(); ++i) Give(MakeHiddenItem("Filler" + std::to_string(i)));
+    Entity& late = MakeHiddenItem("Late");
+    engine::LogCapture errors(engine::LogLevel::Error);
+    Cell(0).PushEntity(&late, true);
+    EXPECT_EQ(Cell(0).GetEntity(), &held);
+    EXPECT_TRUE(late.gameObject().activeSelf());  // back in the room rather than lost
+    EXPECT_TRUE(errors.Contains("the bar is full"));
+}
+
 TEST_F(InventoryTest, EmptyingTheBarDuringAFlyInCallsTheArrivalOff) {
     Entity& item = MakeItem("Key");
     Frames(1);
