@@ -77,11 +77,11 @@ protected:
     int _width = WIDTH;
 };
 
-bool Same(engine::Color32 a, engine::Color32 b) {
+bool PixelsMatch(engine::Color32 a, engine::Color32 b) {
     return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
 }
 
-std::string Describe(engine::Color32 c) {
+std::string ColourText(engine::Color32 c) {
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
@@ -91,32 +91,30 @@ TEST_F(RoomFramePicturesTest, EveryThemeWithItsDoorsShutAndOpen) {
         LevelController::LevelType type;
     };
     const Case cases[] = {
+        {"davinci", LevelController::LevelType::DaVinci},
         {"england", LevelController::LevelType::England},
         {"egypt", LevelController::LevelType::Egypt},
         {"maya", LevelController::LevelType::Maya},
         {"magic", LevelController::LevelType::Magic},
+        {"pirate", LevelController::LevelType::Pirate},
+        {"steampunk", LevelController::LevelType::Steampunk},
     };
+    // A fresh boot for every picture pair: the level flow shows an interstitial every few levels.
     for (int width : {WIDTH, WIDE}) {
-        BootAt(width);
         const std::string size = width == WIDTH ? "" : "_wide";
-        auto* game = Game::Managers::GameManager::Instance();
-        ASSERT_NE(game, nullptr);
-        game->levels.clear();
-        int id = 0;
         for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.key) + size);
+            BootAt(width);
+            auto* game = Game::Managers::GameManager::Instance();
+            ASSERT_NE(game, nullptr);
             Game::Data::LevelData level;
-            level.id = ++id;
+            level.id = 1;
             level.path = std::string(ROOMLOCK_TEST_DATA) + "/frames/" + c.key + ".json";
             level.state = Game::Data::LevelData::State::Opened;
-            game->levels.push_back(level);
-        }
-        game->maxLevelId = id;
-
-        for (size_t i = 0; i < std::size(cases); ++i) {
-            const Case& c = cases[i];
-            SCOPED_TRACE(std::string(c.key) + size);
+            game->levels = {level};
+            game->maxLevelId = 1;
             Game::LoadLevelEvent load;
-            load.level = game->levels[i];
+            load.level = level;
             game->OnLoadLevel(load);
             for (int frame = 0; frame < 600 && (game->loading() || !game->GetCurrentLevelController()); ++frame) Frames(1);
             LevelController* room = game->GetCurrentLevelController();
@@ -135,12 +133,12 @@ TEST_F(RoomFramePicturesTest, EveryThemeWithItsDoorsShutAndOpen) {
             // Where the opened leaves now are, the wall is drawn over them: the picture there is
             // what it was with the doors shut. In the opening the corridor shows instead.
             for (engine::Vec2 hidden : {engine::Vec2{-1.65f, 0.4f}, engine::Vec2{1.65f, -0.6f}}) {
-                EXPECT_TRUE(Same(At(*shut, hidden), At(*open, hidden)))
+                EXPECT_TRUE(PixelsMatch(At(*shut, hidden), At(*open, hidden)))
                     << "a leaf shows beside the opening at " << hidden.x << ", " << hidden.y << ": "
-                    << Describe(At(*shut, hidden)) << " then " << Describe(At(*open, hidden));
+                    << ColourText(At(*shut, hidden)) << " then " << ColourText(At(*open, hidden));
             }
             for (engine::Vec2 opening : {engine::Vec2{-0.55f, -0.5f}, engine::Vec2{0.55f, 0.9f}}) {
-                EXPECT_FALSE(Same(At(*shut, opening), At(*open, opening)))
+                EXPECT_FALSE(PixelsMatch(At(*shut, opening), At(*open, opening)))
                     << "the opening looks the same shut and open at " << opening.x << ", " << opening.y;
             }
             // No void at the sides of the screen.

@@ -68,7 +68,8 @@ def plaster_back(cv, pieces, base, seed=3, blotch=None):
             r = rng.uniform(0.3, 0.8)
             if abs(c[0]) < DOOR_X + r and c[1] < DOOR_TOP + r: continue
             if abs(c[0]) + r > BACK_X or c[1] + r > BACK_TOP or c[1] - r < BACK_BOTTOM: continue
-            cv.ellipse(c, r, r * 0.7, fill=blotch, opacity=0.12)
+            cv.ellipse(c, r, r * 0.7, fill=blotch, opacity=0.1)
+            cv.ellipse(c, r * 0.6, r * 0.42, fill=blotch, opacity=0.08)
 
 
 # ---- side walls ----------------------------------------------------------------------------------
@@ -232,7 +233,7 @@ def ring_handle(cv, c, metal, dark, r=0.09):
             stroke=tint(metal, 0.6), width=0.012, opacity=0.9)
 
 
-def passage(cv, wall, floor, ceil, light, end_light, t_end=0.72, wall_band=None, runner=None, lamps=None, end_detail=None):
+def passage(cv, wall, floor, ceil, light, end_light, t_end=0.72, wall_band=None, runner=None, lamps=None, end_detail=None, courses=0):
     """The passage behind the door: walls, floor and ceiling running to a lit far end."""
     vp = (0.0, VP[1])
     near = (cv.x0, cv.y0, cv.x1, cv.y1)
@@ -250,6 +251,10 @@ def passage(cv, wall, floor, ceil, light, end_light, t_end=0.72, wall_band=None,
         for x in (near[0], near[2]):
             cv.line([P(x, near[1], t), P(x, near[3], t)], shade(wall, 0.5), 0.02, 0.5)
         cv.line([P(near[0], near[1], t), P(near[2], near[1], t)], shade(floor, 0.5), 0.02, 0.4)
+    for i in range(1, courses):
+        h = near[1] + (near[3] - near[1]) * i / courses
+        for x in (near[0], near[2]):
+            cv.line([P(x, h, 0), P(x, h, t_end)], shade(wall, 0.45), 0.014, 0.55)
     if wall_band:
         y, colour = wall_band
         for x in (near[0], near[2]):

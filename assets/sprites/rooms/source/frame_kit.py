@@ -33,10 +33,6 @@ def s_at_x(x):
 
 
 # The surfaces of the box, convex polygons in room units.
-def back_wall():
-    return [(-BACK_X, BACK_BOTTOM), (BACK_X, BACK_BOTTOM), (BACK_X, BACK_TOP), (-BACK_X, BACK_TOP)]
-
-
 def back_pieces():
     """The back wall around the door opening: left, right and above, each convex."""
     return [
@@ -119,11 +115,6 @@ def rect(x0, y0, x1, y1):
 def overlaps(a, b):
     """Bounding boxes (x0, y0, x1, y1) overlap."""
     return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
-
-
-def bbox(pts):
-    xs = [p[0] for p in pts]; ys = [p[1] for p in pts]
-    return (min(xs), min(ys), max(xs), max(ys))
 
 
 class Rng:
@@ -247,13 +238,6 @@ class Canvas:
 
     def circle(self, c, r, fill=None, stroke=None, width=None, opacity=None):
         self.ellipse(c, r, r, fill, stroke, width, opacity)
-
-    def group(self, opacity):
-        """Starts a group drawn at `opacity`; close it with end()."""
-        self.body.append('<g opacity="%s">' % fnum(opacity))
-
-    def end(self):
-        self.body.append("</g>")
 
     def save(self, rel):
         path = os.path.join(SPRITES, rel)

@@ -31,11 +31,6 @@ def ceil_quad(x0, x1, s0, s1):
     return [persp(x0, BACK_TOP, s0), persp(x1, BACK_TOP, s0), persp(x1, BACK_TOP, s1), persp(x0, BACK_TOP, s1)]
 
 
-def fill_clipped(cv, pts, surfaces, **style):
-    for surface in surfaces:
-        cv.poly(clip(pts, surface), **style)
-
-
 FLOOR_S_MAX = floor_s(EDGE_BOTTOM)
 CEIL_S_MAX = ceil_s(EDGE_TOP) + 0.2
 
@@ -44,10 +39,6 @@ def depth_steps(s0, s1, n):
     """n+1 depth scales from s0 to s1 evenly spaced in depth (1/s), so they look evenly spaced on the floor."""
     z0, z1 = 1.0 / s0, 1.0 / s1
     return [1.0 / (z0 + (z1 - z0) * i / n) for i in range(n + 1)]
-
-
-def door_hole():
-    return rect(-DOOR_X, DOOR_BOTTOM, DOOR_X, DOOR_TOP)
 
 
 def clip_line(seg, poly):
@@ -105,7 +96,9 @@ def shell_shading(cv, theme):
 
 
 def door_frame_shadow(cv, theme):
-    """The lintel's shadow over the top of the opening (over the leaves and the corridor)."""
+    """The casing's contact shadow on the floor, and the lintel's shadow over the top of the opening
+    (over the leaves and the corridor)."""
+    soft_ellipse(cv, (0.08, DOOR_BOTTOM - 0.06), 1.95, 0.14, theme.darkest, 0.3)
     cv.rect(-DOOR_X, DOOR_TOP, DOOR_X, DOOR_TOP - 0.35,
             fill=cv.lin((0, DOOR_TOP), (0, DOOR_TOP - 0.35), [(0, theme.darkest, 0.55), (1, theme.darkest, 0)]))
     for sign in (-1, 1):

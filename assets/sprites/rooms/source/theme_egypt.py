@@ -181,7 +181,7 @@ def corridor(cv):
         cx = (end[0] + end[2]) / 2
         glyphs.draw(cv, glyphs.sun((cx, (end[1] + end[3]) / 2 + 0.12), 0.7), shade(GOLD, 0.1), 0.025, 0.7)
     passage(cv, SAND, OCHRE, shade(SAND, 0.2), "#ffd27a", "#e8a040", wall_band=(-0.9, OCHRE), runner=None,
-            lamps=("#ffb347", 0.4), end_detail=end_detail)
+            lamps=("#ffb347", 0.4), end_detail=end_detail, courses=7)
 
 
 def corridor_light(cv):

@@ -158,7 +158,7 @@ def corridor(cv):
         cy = (end[1] + end[3]) / 2
         glowing(cv, [[(cx + 0.14 * math.cos(a * math.pi / 12), cy + 0.14 * math.sin(a * math.pi / 12)) for a in range(25)]], 0.015, 0.9)
     passage(cv, STONE, mix(INDIGO, NIGHT, 0.3), shade(INDIGO, 0.3), "#c8f8ff", TEAL, wall_band=(-1.2, shade(INDIGO, 0.2)),
-            lamps=(CANDLE, 0.3), end_detail=end_detail)
+            lamps=(CANDLE, 0.3), end_detail=end_detail, courses=7)
 
 
 def corridor_light(cv):

@@ -84,8 +84,8 @@ def side(cv, sign, poly):
 def floor(cv, poly):
     tiles_floor(cv, poly, shade(STONE, 0.08), shade(MOSS, 0.35), tint(STONE, 0.3), tile=1.25, rows=7, seed=28, vary=0.1)
     cv.poly(poly, fill=cv.lin((0, BACK_BOTTOM), (0, EDGE_BOTTOM), [(0, "#f4ffd8", 0.08), (0.4, "#f4ffd8", 0), (1, DARK, 0.25)]))
-    moss_patches(cv, [poly], 29, 10, (-7.2, -8.0, -4.5, -3.0), 2.0)
-    moss_patches(cv, [poly], 30, 10, (4.5, -8.0, 7.2, -3.0), 2.0)
+    moss_patches(cv, [poly], 29, 6, (-7.2, -6.0, -5.0, -3.6), 1.3)
+    moss_patches(cv, [poly], 30, 6, (5.0, -6.0, 7.2, -3.6), 1.3)
 
 
 def ceiling(cv, poly):
@@ -158,7 +158,7 @@ def corridor(cv):
         cx = (end[0] + end[2]) / 2
         cv.circle((cx, (end[1] + end[3]) / 2 + 0.05), 0.12, fill=SUN, opacity=0.6)
     passage(cv, STONE, shade(STONE, 0.1), shade(STONE, 0.25), "#ffe39a", "#d9a040", wall_band=(-1.1, MOSS),
-            lamps=("#ffb347", 0.35), end_detail=end_detail)
+            lamps=("#ffb347", 0.35), end_detail=end_detail, courses=6)
 
 
 def corridor_light(cv):
