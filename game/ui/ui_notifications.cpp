@@ -23,7 +23,10 @@ void UINotifications::Awake() {
         label->gameObject().SetActive(false);
         _labels.emplace_back(label);
     }
-    if (auto* canvas = world().FindObjectOfType<engine::Canvas>(true)) _canvas = canvas->GetComponent<engine::RectTransform>();
+    // The canvas the labels are drawn on; outside any, the first one of the scene.
+    engine::Canvas* canvas = engine::Canvas::RootCanvasOf(transform());
+    if (!canvas) canvas = world().FindObjectOfType<engine::Canvas>(true);
+    if (canvas) _canvas = canvas->rectTransform();
     ReadCanvasSize();
 }
 

@@ -2,8 +2,8 @@
 //
 // On creation it registers with UIManager, makes POOL_SIZE labels from `notificationPrefab` (each
 // under this transform, keeping the prefab's local placement, and inactive), and takes the size of
-// the first canvas in the scene (read again at every notification: the canvas follows the screen,
-// and it may not be laid out yet at creation).
+// the canvas it is drawn on (the first canvas of the scene when it is under none). The size is read
+// again at every notification: the canvas follows the screen and is not laid out yet at creation.
 //
 //   ShowNotification(text, position)  takes an idle label (or makes one more when all ten are on
 //       screen), sets its text and places it over the world point: the point's viewport position

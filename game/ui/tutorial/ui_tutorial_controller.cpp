@@ -1,5 +1,7 @@
 #include "game/ui/tutorial/ui_tutorial_controller.hpp"
 
+#include <vector>
+
 #include "engine/assets/instantiate.hpp"
 #include "engine/core/log.hpp"
 #include "engine/reflect/registration.hpp"
@@ -45,7 +47,23 @@ void UITutorialController::ShowState(const std::string& name) {
         if (states[i].name != name) continue;
         _currentState = static_cast<int>(i);
         states[i].Show();
+        std::erase_if(_roomSteps, [i](const RoomStep& step) { return step.index == i; });
+        Managers::GameManager* game = Managers::GameManager::Instance();
+        if (LevelController* room = game ? game->GetCurrentLevelController() : nullptr)
+            _roomSteps.push_back({i, engine::Weak<engine::Object>(room)});
         return;
+    }
+}
+
+void UITutorialController::Update() {
+    for (auto it = _roomSteps.begin(); it != _roomSteps.end();) {
+        if (it->room) {
+            ++it;
+            continue;
+        }
+        if (it->index < states.size()) states[it->index].Hide(true);
+        if (static_cast<int>(it->index) == _currentState) _currentState = -1;
+        it = _roomSteps.erase(it);
     }
 }
 

@@ -12,6 +12,9 @@
 //   HideState()      fades the current step out; nothing when none is current. Only the last step
 //                    shown is current, so steps under it stay until their own continue button
 //                    is tapped (CompleteStepOf).
+// A step asked for while a room is loaded belongs to that room: once the room is gone (left for the
+// menu, restarted, skipped, or passed through its door) the step is hidden at once, behind the
+// closed gates, so it never shows over the menu or over the next room.
 #pragma once
 
 #include <string>
@@ -47,11 +50,18 @@ public:
     const UITutorialState* FindState(const std::string& name) const;
 
     void Awake() override;
+    void Update() override;
 
 private:
     static bool TutorialEnabled();
 
+    struct RoomStep {
+        size_t index;                    // into `states`
+        engine::Weak<engine::Object> room;  // the LevelController it was asked for in
+    };
+
     int _currentState = -1;  // index into `states`
+    std::vector<RoomStep> _roomSteps;
 };
 
 }  // namespace Game::UI::Tutorial

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "../integration/booted_scene_fixture.hpp"
+#include "engine/render/camera.hpp"
+#include "ingame_scene_fixture.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/screen.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -172,6 +174,59 @@ TEST_F(TutorialTest, OnlyThePlateAndItsButtonTakeThePointer) {
         ui().CompleteTutorialState();
         Seconds(0.6f);
     }
+}
+
+class TutorialInRoomTest : public ingame_test::InGameScene {};
+
+TEST_F(TutorialInRoomTest, TheRoomUnderAStepStaysPlayableAndOnlyThePlateCoversIt) {
+    UseRooms({ingame_test::TestRoom("hint_room.json"), ingame_test::TestRoom("hint_room.json")});
+    EnterFirstRoom();
+    engine::Transform* ring = world->Find("HintRoom(Clone)")->transform().Find("Ring");
+    ASSERT_NE(ring, nullptr);
+    auto* taps = ring->gameObject().GetComponent<ingame_test::InGameTestTap>();
+    ASSERT_NE(taps, nullptr);
+
+    ui().ShowTutorial("Level001TapOnRing");
+    Seconds(0.6f);
+    TapWorld(ring->position());
+    EXPECT_EQ(taps->taps, 1) << "the step's pointer lies over the ring and lets the tap through";
+
+    // Moved under the message plate, the ring is out of reach while the step shows.
+    const std::string step = "Tutorial/Steps/Level001TapOnRing";
+    engine::Vec2 plate;
+    ASSERT_TRUE(engine::ScreenCenterOf(*Gui(step + "/Plate/Message").GetComponent<engine::RectTransform>(), plate));
+    const engine::Vec3 underPlate = engine::Camera::Main(*world)->ScreenToWorldPoint({plate.x, plate.y, 10});
+    ring->SetPosition({underPlate.x, underPlate.y, ring->position().z});
+    TapWorld(ring->position());
+    EXPECT_EQ(taps->taps, 1);
+
+    Tap(step + "/Plate/TutorialContinue");
+    Seconds(0.6f);
+    TapWorld(ring->position());
+    EXPECT_EQ(taps->taps, 2) << "reachable again once the step is gone";
+}
+
+TEST_F(TutorialInRoomTest, AStepGoesWithItsRoom) {
+    UseRooms({ingame_test::TestRoom("hint_room.json"), ingame_test::TestRoom("hint_room.json")});
+    EnterFirstRoom();
+    const std::string step = "Tutorial/Steps/Level001TapOnRing";
+    ui().ShowTutorial("Level001TapOnRing");
+    Seconds(0.6f);
+
+    OpenPause();
+    Tap("Dialogs/PauseDialog/RestartButton/Button");
+    FinishLoading();
+    EXPECT_FALSE(Gui(step).activeSelf()) << "not carried into the new copy of the room";
+    ui().CompleteTutorialState();  // nothing current: nothing happens
+    ui().ShowTutorial("Level001TapOnRing");
+    Seconds(0.6f);
+    EXPECT_TRUE(Gui(step).activeSelf()) << "the new room's own request stays";
+
+    OpenPause();
+    Tap("Dialogs/PauseDialog/MenuButton/Button");
+    Seconds(3.0f);
+    ASSERT_EQ(ui().GetCurrentScreen()->type, UIScreen::Type::Menu);
+    EXPECT_FALSE(Gui(step).activeSelf()) << "never over the menu";
 }
 
 TEST(TutorialHoverTexture, IsOpaqueRedWithARoundHoleNearTheTopLeft) {

@@ -12,6 +12,8 @@
 #include "engine/platform/sdl_offscreen_target.hpp"
 #include "engine/render/scene_renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "game/services/ads_manager.hpp"
+#include "game/services/advertising_local_rewarded_ad.hpp"
 
 namespace {
 
@@ -56,6 +58,31 @@ TEST_F(InGamePicturesTest, TutorialSteps) {
         Seconds(0.6f);
         ASSERT_TRUE(Picture(std::string("tutorial_") + name));
         ui().CompleteTutorialState();
+        Seconds(0.6f);
+    }
+}
+
+TEST_F(InGamePicturesTest, InGameDialogs) {
+    auto* ads = Game::Managers::AdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    auto* rewarded = dynamic_cast<Game::Services::LocalRewardedAd*>(ads->m_RewardedAdObject.Get());
+    ASSERT_NE(rewarded, nullptr);
+    Seconds(0.2f);  // advertising starts
+    struct Case {
+        const char* name;
+        Type dialog;
+        bool videoReady;
+    };
+    for (const Case& c : {Case{"pause", Type::Pause, true}, Case{"pause_no_video", Type::Pause, false},
+                          Case{"hint_offer", Type::Hint, true}, Case{"hint_offer_no_video", Type::Hint, false},
+                          Case{"skip_offer", Type::Rewarded, true}, Case{"no_hints", Type::NoHints, true},
+                          Case{"no_ads", Type::NoAds, true}}) {
+        SCOPED_TRACE(c.name);
+        rewarded->ready = c.videoReady;
+        ui().ShowDialog(c.dialog);
+        Seconds(0.6f);
+        ASSERT_TRUE(Picture(c.name));
+        ui().HideDialog({}, true);
         Seconds(0.6f);
     }
 }
