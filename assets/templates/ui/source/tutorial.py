@@ -19,7 +19,7 @@ STEPS = [
     ("Level003Select",       "TutorialLevel003Message02", (-3.95, -8.36), "down", None,    560),
     ("Level003Use",          "TutorialLevel003Message03", (2.2, 1.8),    "up",    None,    560),
     ("Level003Drag",         "TutorialLevel003Message04", (2.2, 1.8),    "down",  "down",  560),
-    ("Level004Notification", "TutorialLevel004Message01", (0.0, 0.93),    "up",    "right", 560),
+    ("Level004Notification", "TutorialLevel004Message01", (0.0, 0.93),   "up",    "right", 560),
     ("Level006Rotate",       "TutorialLevel006Message01", (0.0, -1.0),   "up",    None,    560),
 ]
 
