@@ -3,9 +3,9 @@
 // "OpenDoors" first, then GameManager::CompleteLevel with the optional callback that runs once the
 // doors are open.
 //
-// A room's tutorial step stays on screen until its continue button is tapped; a player who simply
-// does what it says would otherwise see the next step drawn over the old one. So a new step first
-// puts away the one shown before it, and a room puts its step away once the player has done it.
+// A tutorial step stays on screen until its continue button is tapped (or its room goes); a player
+// who simply does what it says would otherwise see the next step drawn over the old one. So a new
+// step first puts away the one shown before it, and a room puts its step away once it is done.
 #pragma once
 
 #include <functional>

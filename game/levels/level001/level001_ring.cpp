@@ -17,13 +17,12 @@ void Level001Ring::Start() {
     ShowLevelTutorial(TAP_RING_STATE);
 }
 
-void Level001Ring::OnDestroy() { HideLevelTutorial(); }
-
 void Level001Ring::OnPointerClick(const engine::PointerEventData&) {
     // The collider goes off at the first tap; a second click already on its way changes nothing.
     if (_pressed) return;
     _pressed = true;
-    engine::tween::Punch(*_transform, engine::TransformChannel::Scale, PUNCH, PUNCH_TIME, PUNCH_VIBRATO, PUNCH_ELASTICITY);
+    engine::tween::Punch(*_transform, engine::TransformChannel::Scale, PUNCH, PUNCH_TIME, PUNCH_VIBRATO,
+                         PUNCH_ELASTICITY);
     if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(false);
     if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
     PlayLevelSound("Lever");

@@ -1,7 +1,7 @@
 // Room 1: the brass bell-push beside the door. Before the first frame it shows the tutorial state
 // "Level001TapOnRing". A tap punches its scale, switches its collider off, marks its hint solved,
-// plays "Lever" and puts the tutorial step away; half a second later the door opens, and once the doors stand open the tutorial
-// shows "Level001TapDoor" (tap the corridor).
+// plays "Lever" and puts the tutorial step away; half a second later the door opens, and once the
+// doors stand open the tutorial shows "Level001TapDoor" (tap the corridor).
 #pragma once
 
 #include "engine/input/pointer_handlers.hpp"
@@ -28,8 +28,6 @@ public:
     engine::Weak<Hints::HintAdapter> _hint;
 
     void Start() override;
-    // A step of this room still on screen goes with the room.
-    void OnDestroy() override;
     void OnPointerClick(const engine::PointerEventData& eventData) override;
 
 private:

@@ -19,11 +19,6 @@ void Level002Chain::Start() {
     if (showTutorial) ShowLevelTutorial(TUTORIAL_STATE);
 }
 
-void Level002Chain::OnDestroy() {
-    DragBehaviour::OnDestroy();
-    HideLevelTutorial();
-}
-
 void Level002Chain::StopMoving() {
     if (engine::Transform* target = dragTarget.Get()) engine::tween::ManagerOf(*this).StopAll(*target);
 }
@@ -36,7 +31,8 @@ void Level002Chain::OnPointerUpEvent() {
     if (!target) return;
     // Where it is let go decides; the spring back starts in any case.
     const bool atBottom = GetVerticalPosition() == Position::Bottom;
-    engine::tween::MoveAxis(*target, engine::tween::Axis::Y, verticalLimits.y, RETURN_TIME, engine::tween::Space::Local);
+    using engine::tween::Axis;
+    engine::tween::MoveAxis(*target, Axis::Y, verticalLimits.y, RETURN_TIME, engine::tween::Space::Local);
     if (!atBottom || _pulled) return;
     _pulled = true;
     PlayLevelSound("Unlock");

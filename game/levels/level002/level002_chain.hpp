@@ -1,8 +1,8 @@
 // Room 2: the bell-pull chain beside the door, pulled straight down. Released anywhere it springs
 // back to the top of its range (verticalLimits.y) in 0.4 s; released at the bottom (within
 // deltaPosition of verticalLimits.x) it also plays "Unlock", marks its hint solved, puts the
-// tutorial step away, stops taking drags, and one second later the door opens. Before the first frame it shows the tutorial state
-// "Level002Drag" unless `showTutorial` is off.
+// tutorial step away, stops taking drags, and one second later the door opens. Before the first
+// frame it shows the tutorial state "Level002Drag" unless `showTutorial` is off.
 #pragma once
 
 #include "engine/routine/routine.hpp"
@@ -24,8 +24,6 @@ public:
     bool showTutorial = true;
 
     void Start() override;
-    // A step of this room still on screen goes with the room.
-    void OnDestroy() override;
 
     // Pulled to the bottom and let go: the door is on its way.
     bool pulled() const { return _pulled; }

@@ -42,11 +42,6 @@ void Level003Handle::OnDisable() {
     }
 }
 
-void Level003Handle::OnDestroy() {
-    CacheBehaviour::OnDestroy();
-    HideLevelTutorial();
-}
-
 void Level003Handle::SetDragSpeed(float speed) {
     _dragSpeed = speed;
     if (AudioManager::SoundController* sound = _dragSoundController.Get()) sound->SetMoveSpeed(speed);
@@ -88,9 +83,9 @@ void Level003Handle::OnPointerUp(const engine::PointerEventData&) {
         engine::Collider2D* collider = _collider2D.Get();
         if (collider) collider->SetEnabled(false);
         engine::Weak<engine::Collider2D> weakCollider(collider);
+        const float returnTime = Level003LeverModel::ReturnTimeOfQuaternionZ(_transform->localRotation().z);
         _return.Stop();
-        _return = engine::tween::TurnZ(*_transform, 0.0f, Level003LeverModel::ReturnTimeOfQuaternionZ(_transform->localRotation().z), TurnMode::Exact,
-                                       Space::Local)
+        _return = engine::tween::TurnZ(*_transform, 0.0f, returnTime, TurnMode::Exact, Space::Local)
                       .WhenFinished([weakCollider] {
                           if (engine::Collider2D* again = weakCollider.Get()) again->SetEnabled(true);
                       });

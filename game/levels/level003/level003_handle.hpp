@@ -1,9 +1,10 @@
 // Room 3: the lever once it stands in its holder, turned about its pivot (its own position) by the
 // finger. The lever follows the pointer's angle within `edgesAngles` (Level003LeverModel); pulled
-// past about 73.7 degrees it is done: it takes no more turns, marks its hint solved, puts the tutorial step away, and half a
-// second later swings back upright over 2.5 s (cubic out) — the door opens the moment that swing
-// starts. Let go before that, it swings back (its collider off meanwhile) and can be pulled again.
-// The "Drag" sound follows the turning speed. Before the first frame it shows "Level003Drag".
+// past about 73.7 degrees it is done: it takes no more turns, marks its hint solved, puts the
+// tutorial step away, and half a second later swings back upright over 2.5 s (cubic out) — the door
+// opens the moment that swing starts. Let go before that, it swings back (its collider off
+// meanwhile) and can be pulled again. The "Drag" sound follows the turning speed. Before the first
+// frame it shows "Level003Drag".
 #pragma once
 
 #include "engine/core/math.hpp"
@@ -34,8 +35,6 @@ public:
 
     void Start() override;
     void OnDisable() override;
-    // A step of this room still on screen goes with the room.
-    void OnDestroy() override;
     void OnPointerDown(const engine::PointerEventData& eventData) override;
     void OnDrag(const engine::PointerEventData& eventData) override;
     void OnPointerUp(const engine::PointerEventData& eventData) override;

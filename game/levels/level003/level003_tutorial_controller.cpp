@@ -25,8 +25,6 @@ void Level003TutorialController::OnDisable() {
     }
 }
 
-void Level003TutorialController::OnDestroy() { HideLevelTutorial(); }
-
 void Level003TutorialController::OnEntityPicked(EntityPickedEvent&) { ShowLevelTutorial(SELECT_STATE); }
 
 void Level003TutorialController::OnSelectCell(SelectCellEvent&) { ShowLevelTutorial(USE_STATE); }

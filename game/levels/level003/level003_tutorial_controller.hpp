@@ -20,8 +20,6 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    // A step of this room still on screen goes with the room.
-    void OnDestroy() override;
 
 private:
     void OnEntityPicked(EntityPickedEvent& eventData);

@@ -21,11 +21,6 @@ void Level004Plank::Start() {
     ShowLevelTutorial(TUTORIAL_STATE);
 }
 
-void Level004Plank::OnDestroy() {
-    DragBehaviour::OnDestroy();
-    HideLevelTutorial();
-}
-
 void Level004Plank::OnDragEvent() {
     if (_falling || GetHorizontalPosition() != Position::Right) return;
     engine::Transform* plank = dragTarget.Get();

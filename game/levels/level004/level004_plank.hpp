@@ -1,9 +1,10 @@
 // Room 4: the plank barring the door, resting on two brackets, slid sideways. Once a drag brings it
 // to the right end of its range (within deltaPosition of horizontalLimits.y) it stops taking drags,
-// marks its hint solved, puts the tutorial step away and falls: it slides to the end in 0.2 s, tips off ("Creak": turns to -10
-// degrees and moves to FALL_POINT in 0.5 s), drops to the floor ("HitWood": local y FLOOR_Y in 0.5 s,
-// quad-in; 0.3 s into the drop it turns level again in 0.1 s). When the drop ends the `handles`
-// (the brackets) go and the door opens. Before the first frame it shows "Level004Notification".
+// marks its hint solved, puts the tutorial step away and falls: it slides to the end in 0.2 s, tips
+// off ("Creak": turns to -10 degrees and moves to FALL_POINT in 0.5 s), drops to the floor
+// ("HitWood": local y FLOOR_Y in 0.5 s, quad-in; 0.3 s into the drop it turns level again in 0.1
+// s). When the drop ends the `handles` (the brackets) go and the door opens. Before the first frame
+// it shows "Level004Notification".
 #pragma once
 
 #include <vector>
@@ -34,8 +35,6 @@ public:
     std::vector<engine::Weak<engine::GameObject>> handles;
 
     void Start() override;
-    // A step of this room still on screen goes with the room.
-    void OnDestroy() override;
 
     // It reached the right end and is falling (or has fallen).
     bool falling() const { return _falling; }

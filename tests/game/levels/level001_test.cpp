@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics2d/collider_2d.hpp"
-#include "game/core/events_manager.hpp"
 #include "game/hints/hint_adapter.hpp"
-#include "game/progression/level_events.hpp"
 #include "room_fixture.hpp"
 
 namespace room_test {
@@ -48,15 +46,6 @@ TEST_F(Level001Test, ASecondTapDuringTheWaitOpensNothingTwice) {
     Seconds(3.0f);
     ASSERT_TRUE(room()->doorsOpen());
     EXPECT_EQ(std::count(tutorial->shown.begin(), tutorial->shown.end(), "Level001TapDoor"), 1);
-}
-
-TEST_F(Level001Test, AStepStillOnScreenGoesWithTheRoom) {
-    ASSERT_EQ(tutorial->current, "Level001TapOnRing");
-    Game::LeaveLevelEvent leave;
-    Game::Managers::EventsManager::Instance()->TriggerEvent(leave);
-    Seconds(2.0f);
-    EXPECT_EQ(room(), nullptr);
-    EXPECT_EQ(tutorial->current, "") << "no room 1 step over the menu";
 }
 
 }  // namespace

@@ -120,7 +120,9 @@ protected:
         return count;
     }
 
-    int StateOf(int level) { return world->GetSystem<engine::Preferences>().GetInt(Game::Data::LevelData::StateKey(level), -1); }
+    int StateOf(int level) {
+        return world->GetSystem<engine::Preferences>().GetInt(Game::Data::LevelData::StateKey(level), -1);
+    }
 
     NotedTutorial* tutorial = nullptr;
 };
