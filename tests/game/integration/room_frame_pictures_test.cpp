@@ -1,7 +1,7 @@
 // The room frame of every theme as a player sees it: a bare room of that theme (its LevelController
 // and the theme's frame, tests/data/frames/<theme>.json) loaded through the level flow into the
 // booted scene, so the corridor of its theme is placed as in play. Pictures with the doors shut and
-// after they slid open, on a 540x960 phone and on a wider 720x960 (0.75) screen, are saved (into
+// after they slid open, on a 540x960 phone, a wider 720x960 (0.75) and a square screen, are saved (into
 // $ROOMLOCK_PICTURE_DIR when set, else the test's temporary folder) for a look by eye.
 #include <gtest/gtest.h>
 
@@ -26,7 +26,8 @@ namespace {
 using namespace scene_test;
 using Game::LevelController;
 
-constexpr int WIDE = 720;  // 720x960: the wider 0.75 screen
+constexpr int WIDE = 720;     // 720x960: the wider 0.75 screen
+constexpr int SQUARE = 960;   // 960x960: the widest supported screen
 
 std::filesystem::path FramePictureDir() {
     const char* dir = std::getenv("ROOMLOCK_PICTURE_DIR");
@@ -100,8 +101,8 @@ TEST_F(RoomFramePicturesTest, EveryThemeWithItsDoorsShutAndOpen) {
         {"steampunk", LevelController::LevelType::Steampunk},
     };
     // A fresh boot for every picture pair: the level flow shows an interstitial every few levels.
-    for (int width : {WIDTH, WIDE}) {
-        const std::string size = width == WIDTH ? "" : "_wide";
+    for (int width : {WIDTH, WIDE, SQUARE}) {
+        const std::string size = width == WIDTH ? "" : (width == WIDE ? "_wide" : "_square");
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.key) + size);
             BootAt(width);

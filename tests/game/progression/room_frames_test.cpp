@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/assets/instantiate.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -30,6 +31,20 @@ engine::Rect RootBounds(const engine::SpriteRenderer& renderer, const engine::Tr
 
 bool Covers(const engine::Rect& r, float x0, float y0, float x1, float y1) {
     return r.x <= x0 && r.y <= y0 && r.x + r.width >= x1 && r.y + r.height >= y1;
+}
+
+// Every point of a grid over the rectangle lies in one of `parts`.
+bool CoveredTogether(const std::vector<engine::Rect>& parts, float x0, float y0, float x1, float y1) {
+    constexpr int STEPS = 40;
+    for (int i = 0; i <= STEPS; ++i)
+        for (int j = 0; j <= STEPS; ++j) {
+            const engine::Vec2 p{x0 + (x1 - x0) * i / STEPS, y0 + (y1 - y0) * j / STEPS};
+            if (std::none_of(parts.begin(), parts.end(), [&](const engine::Rect& r) { return r.Contains(p); })) {
+                ADD_FAILURE() << "bare at " << p.x << ", " << p.y;
+                return false;
+            }
+        }
+    return true;
 }
 
 TEST(RoomFramesTest, EveryThemesFrameAndCorridorKeepTheirPlaces) {
@@ -57,17 +72,18 @@ TEST(RoomFramesTest, EveryThemesFrameAndCorridorKeepTheirPlaces) {
         }
 
         // Everything else lies between the leaves and the props; together it paints past the sides
-        // of a 0.75 screen (x -7.2..7.2) over the whole height (room y -11..8.2 with the room at 1.4).
-        bool covered = false;
+        // of the widest supported screen (1.0: x -9.6..9.6) over the whole height (room y -11..8.2 with the
+        // room at 1.4).
+        std::vector<engine::Rect> walls;
         for (engine::SpriteRenderer* sprite : frame->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-            const std::string name = sprite->gameObject().name();
-            if (name == "Left" || name == "Right") continue;
-            SCOPED_TRACE(name);
+            const engine::Transform* parent = sprite->transform().parent();
+            if (parent && parent->gameObject().name() == "Door") continue;  // the leaves, checked above
+            SCOPED_TRACE(sprite->gameObject().name());
             EXPECT_GE(sprite->sortingOrder(), -49);
             EXPECT_LE(sprite->sortingOrder(), -10);
-            covered = covered || Covers(RootBounds(*sprite, root), -7.2f, -11.0f, 7.2f, 8.2f);
+            walls.push_back(RootBounds(*sprite, root));
         }
-        EXPECT_TRUE(covered) << "no wall sprite covers the screen";
+        EXPECT_TRUE(CoveredTogether(walls, -9.6f, -11.0f, 9.6f, 8.2f)) << "the walls leave part of the screen bare";
 
         engine::GameObject* corridor = engine::Instantiate(world, std::string("templates/corridors/") + theme + ".json");
         ASSERT_NE(corridor, nullptr);

@@ -17,8 +17,9 @@ BACK_X = 3.8          # half width of the back wall
 BACK_BOTTOM = DOOR_BOTTOM
 BACK_TOP = 5.0
 VP = (0.0, 0.8)
-# What the shell paints: past the sides of the widest supported screen and the full height.
-EDGE_X = 7.4
+# What the shell paints: past the sides of the widest supported screen (1.0: x -9.6..9.6) and the
+# full height (room y -11..8.2).
+EDGE_X = 9.8
 EDGE_TOP = 8.8
 EDGE_BOTTOM = -11.6
 
@@ -63,9 +64,10 @@ def floor_poly():
 
 def ceiling_poly():
     l = persp(-BACK_X, BACK_TOP, SMAX)
-    r = persp(BACK_X, BACK_TOP, SMAX)
-    return [(-EDGE_X, EDGE_TOP), (-EDGE_X, min(l[1], EDGE_TOP)), (-BACK_X, BACK_TOP), (BACK_X, BACK_TOP),
-            (EDGE_X, min(r[1], EDGE_TOP)), (EDGE_X, EDGE_TOP)]
+    if l[1] > EDGE_TOP:
+        l = persp(-BACK_X, BACK_TOP, (EDGE_TOP - VP[1]) / (BACK_TOP - VP[1]))
+        return [l, (-BACK_X, BACK_TOP), (BACK_X, BACK_TOP), (-l[0], l[1])]
+    return [(-EDGE_X, EDGE_TOP), l, (-BACK_X, BACK_TOP), (BACK_X, BACK_TOP), (-l[0], l[1]), (EDGE_X, EDGE_TOP)]
 
 
 def floor_s(y):
@@ -245,8 +247,11 @@ class Canvas:
         text = '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n' % (
             self.width, self.height, self.width, self.height)
         if self.comment: text += "<!-- %s -->\n" % self.comment
-        if self.defs: text += "<defs>" + "".join(self.defs) + "</defs>\n"
-        text += "\n".join(self.body) + "\n</svg>\n"
+        body = "\n".join(self.body)
+        # only the gradients this picture uses (a tile of a larger picture gets all of them)
+        defs = [d for d in self.defs if 'url(#%s)' % d.split('id="', 1)[1].split('"', 1)[0] in body]
+        if defs: text += "<defs>" + "".join(defs) + "</defs>\n"
+        text += body + "\n</svg>\n"
         with open(path, "w") as fh: fh.write(text)
         return path
 
@@ -277,3 +282,69 @@ def sunk_rect(cv, x0, y0, x1, y1, base, light, dark, edge, lip=0.035):
     cv.poly([(x0, y0), (x1, y0), (x1 - lip, y0 + lip), (x0 + lip, y0 + lip)], fill=light, opacity=0.5)
     cv.poly([(x1, y0), (x1, y1), (x1 - lip, y1 - lip), (x1 - lip, y0 + lip)], fill=light, opacity=0.35)
     cv.rect(x0, y0, x1, y1, stroke=edge, width=0.015, opacity=0.6)
+
+
+class TiledCanvas:
+    """A large picture cut into tiles, each its own SVG, drawn with the Canvas calls. Every shape goes
+    to each tile it may touch. Neighbouring tiles overlap by `overlap` units; as every tile paints the
+    whole stack of shapes over its own rectangle, the overlaps match and no seam shows between tiles.
+
+    The rasteriser's cost grows with shapes times picture area, so tiles make a big picture with
+    many small shapes much cheaper to rasterise."""
+
+    def __init__(self, xs, ys, comment="", overlap=0.02):
+        self.tiles = []   # (column, row, Canvas)
+        for j, (y0, y1) in enumerate(zip(ys, ys[1:])):
+            for i, (x0, x1) in enumerate(zip(xs, xs[1:])):
+                ex0 = x0 - (overlap if i > 0 else 0); ex1 = x1 + (overlap if i < len(xs) - 2 else 0)
+                ey0 = y0 - (overlap if j > 0 else 0); ey1 = y1 + (overlap if j < len(ys) - 2 else 0)
+                self.tiles.append((i, j, Canvas(ex0, ey0, ex1, ey1, comment)))
+        self.x0, self.y0, self.x1, self.y1 = xs[0], ys[0], xs[-1], ys[-1]
+
+    def lin(self, p0, p1, st):
+        refs = [cv.lin(p0, p1, st) for _, _, cv in self.tiles]
+        return refs[0]
+
+    def rad(self, c, r, st, focus=None):
+        refs = [cv.rad(c, r, st, focus) for _, _, cv in self.tiles]
+        return refs[0]
+
+    def _send(self, box, method, *args, **kw):
+        for _, _, cv in self.tiles:
+            if box[0] <= cv.x1 and box[2] >= cv.x0 and box[1] <= cv.y1 and box[3] >= cv.y0:
+                getattr(cv, method)(*args, **kw)
+
+    @staticmethod
+    def _box(pts, pad=0.0):
+        xs = [p[0] for p in pts]; ys = [p[1] for p in pts]
+        return (min(xs) - pad, min(ys) - pad, max(xs) + pad, max(ys) + pad)
+
+    def poly(self, pts, fill=None, stroke=None, width=None, opacity=None, extra=""):
+        if len(pts) < 3: return
+        self._send(self._box(pts, (width or 0.02) if stroke else 0.0), "poly", pts, fill, stroke, width, opacity, extra)
+
+    def line(self, pts, stroke, width, opacity=None, extra=""):
+        self._send(self._box(pts, width), "line", pts, stroke, width, opacity, extra)
+
+    def path(self, d_units, fill=None, stroke=None, width=None, opacity=None, extra=""):
+        pts = [p for cmd in d_units for p in cmd[1:]]
+        self._send(self._box(pts, (width or 0.02) if stroke else 0.0), "path", d_units, fill, stroke, width, opacity, extra)
+
+    def rect(self, x0, y0, x1, y1, fill=None, stroke=None, width=None, opacity=None, r=0.0):
+        self._send(self._box([(x0, y0), (x1, y1)], (width or 0.02) if stroke else 0.0), "rect", x0, y0, x1, y1, fill, stroke, width, opacity, r)
+
+    def ellipse(self, c, rx, ry, fill=None, stroke=None, width=None, opacity=None):
+        pad = (width or 0.02) if stroke else 0.0
+        self._send((c[0] - rx - pad, c[1] - ry - pad, c[0] + rx + pad, c[1] + ry + pad), "ellipse", c, rx, ry, fill, stroke, width, opacity)
+
+    def circle(self, c, r, fill=None, stroke=None, width=None, opacity=None):
+        self.ellipse(c, r, r, fill, stroke, width, opacity)
+
+    def save(self, rel_of):
+        """Saves every tile at rel_of(column, row) and returns [(column, row, rel, canvas)]."""
+        out = []
+        for i, j, cv in self.tiles:
+            rel = rel_of(i, j)
+            cv.save(rel)
+            out.append((i, j, rel, cv))
+        return out

@@ -58,11 +58,16 @@ def shell_shading(cv, theme):
     """Contact shadows where the walls meet the floor and the ceiling, darker corners, a vignette."""
     dk = theme.darkest
     # back wall: darker towards its bottom corners and the ceiling
+    # (each gradient is drawn only over the band where it is not clear: big overlays cost raster time)
     for piece in back_pieces():
-        cv.poly(piece, fill=cv.lin((0, BACK_TOP), (0, BACK_TOP - 0.8), [(0, dk, 0.45), (1, dk, 0)]))
-        cv.poly(piece, fill=cv.lin((0, BACK_BOTTOM), (0, BACK_BOTTOM + 0.6), [(0, dk, 0.35), (1, dk, 0)]))
-        cv.poly(piece, fill=cv.lin((-BACK_X, 0), (-BACK_X + 0.9, 0), [(0, dk, 0.4), (1, dk, 0)]))
-        cv.poly(piece, fill=cv.lin((BACK_X, 0), (BACK_X - 0.9, 0), [(0, dk, 0.45), (1, dk, 0)]))
+        cv.poly(clip(rect(-BACK_X, BACK_TOP - 0.8, BACK_X, BACK_TOP), piece),
+                fill=cv.lin((0, BACK_TOP), (0, BACK_TOP - 0.8), [(0, dk, 0.45), (1, dk, 0)]))
+        cv.poly(clip(rect(-BACK_X, BACK_BOTTOM, BACK_X, BACK_BOTTOM + 0.6), piece),
+                fill=cv.lin((0, BACK_BOTTOM), (0, BACK_BOTTOM + 0.6), [(0, dk, 0.35), (1, dk, 0)]))
+        cv.poly(clip(rect(-BACK_X, BACK_BOTTOM, -BACK_X + 0.9, BACK_TOP), piece),
+                fill=cv.lin((-BACK_X, 0), (-BACK_X + 0.9, 0), [(0, dk, 0.4), (1, dk, 0)]))
+        cv.poly(clip(rect(BACK_X - 0.9, BACK_BOTTOM, BACK_X, BACK_TOP), piece),
+                fill=cv.lin((BACK_X, 0), (BACK_X - 0.9, 0), [(0, dk, 0.45), (1, dk, 0)]))
     # side walls: light from the top left falls on the right wall; the left one is in its own shade
     for sign in (-1, 1):
         w = side_wall(sign)
@@ -72,7 +77,8 @@ def shell_shading(cv, theme):
         cv.line([(sign * BACK_X, BACK_BOTTOM), (sign * BACK_X, BACK_TOP)], dk, 0.03, 0.75)
     # floor: the contact shadow along the walls, darker towards the viewer
     fl = floor_poly()
-    cv.poly(fl, fill=cv.lin((0, BACK_BOTTOM), (0, BACK_BOTTOM - 0.7), [(0, dk, 0.55), (0.5, dk, 0.18), (1, dk, 0)]))
+    cv.poly(clip(rect(-EDGE_X, BACK_BOTTOM - 0.7, EDGE_X, BACK_BOTTOM), fl),
+            fill=cv.lin((0, BACK_BOTTOM), (0, BACK_BOTTOM - 0.7), [(0, dk, 0.55), (0.5, dk, 0.18), (1, dk, 0)]))
     for sign in (-1, 1):
         a = persp(sign * BACK_X, BACK_BOTTOM, 1.0)
         b = persp(sign * BACK_X, BACK_BOTTOM, SMAX * 1.6)
@@ -83,16 +89,24 @@ def shell_shading(cv, theme):
         cv.line([a, persp(sign * BACK_X, BACK_BOTTOM, SMAX)], dk, 0.03, 0.7)
     cv.line([(-BACK_X, BACK_BOTTOM), (-DOOR_X - 0.3, BACK_BOTTOM)], dk, 0.03, 0.7)
     cv.line([(DOOR_X + 0.3, BACK_BOTTOM), (BACK_X, BACK_BOTTOM)], dk, 0.03, 0.7)
-    cv.poly(fl, fill=cv.lin((0, -4.0), (0, EDGE_BOTTOM), [(0, dk, 0), (1, dk, 0.45)]))
+    cv.poly(clip(rect(-EDGE_X, EDGE_BOTTOM, EDGE_X, -4.0), fl), fill=cv.lin((0, -4.0), (0, EDGE_BOTTOM), [(0, dk, 0), (1, dk, 0.45)]))
     # ceiling: darker towards the viewer and where it meets the walls
     ce = ceiling_poly()
     cv.poly(ce, fill=cv.lin((0, BACK_TOP), (0, EDGE_TOP), [(0, dk, 0.25), (0.3, dk, 0.05), (1, dk, 0.35)]))
     cv.line([(-BACK_X, BACK_TOP), (BACK_X, BACK_TOP)], dk, 0.03, 0.75)
     for sign in (-1, 1):
         cv.line([(sign * BACK_X, BACK_TOP), persp(sign * BACK_X, BACK_TOP, SMAX)], dk, 0.03, 0.75)
-    # the vignette: darker far corners of the screen, calm middle
-    cv.rect(EDGE_X, EDGE_BOTTOM, -EDGE_X, EDGE_TOP,
-            fill=cv.rad((-0.6, 1.6), 9.5, [(0, dk, 0), (0.55, dk, 0), (0.85, dk, 0.25), (1, dk, 0.5)]))
+    # the vignette: darker far corners of the screen, calm middle (drawn as a ring round the clear middle)
+    c, r = (-0.6, 1.6), 9.5
+    hole = 0.55 * r - 0.02
+    k = hole * 0.5523
+    ring = [("M", (-EDGE_X, EDGE_BOTTOM)), ("L", (EDGE_X, EDGE_BOTTOM)), ("L", (EDGE_X, EDGE_TOP)), ("L", (-EDGE_X, EDGE_TOP)), ("Z",),
+            ("M", (c[0] + hole, c[1])),
+            ("C", (c[0] + hole, c[1] + k), (c[0] + k, c[1] + hole), (c[0], c[1] + hole)),
+            ("C", (c[0] - k, c[1] + hole), (c[0] - hole, c[1] + k), (c[0] - hole, c[1])),
+            ("C", (c[0] - hole, c[1] - k), (c[0] - k, c[1] - hole), (c[0], c[1] - hole)),
+            ("C", (c[0] + k, c[1] - hole), (c[0] + hole, c[1] - k), (c[0] + hole, c[1])), ("Z",)]
+    cv.path(ring, fill=cv.rad(c, r, [(0, dk, 0), (0.55, dk, 0), (0.85, dk, 0.25), (1, dk, 0.5)]), extra='fill-rule="evenodd"')
 
 
 def door_frame_shadow(cv, theme):
