@@ -49,7 +49,9 @@ void UILocationButton::Refresh() {
     const int starScore = manager->GetStarScore(data->score);
     if (engine::Text* points = pointsLabel.Get()) {
         if (starScore != 0) {
-            points->SetText(StringFormat::Format(POINTS_FORMAT, data->score, starScore));
+            // The points against the total the next star needs (the segment size alone would read
+            // "1300/1200" for a star not yet earned).
+            points->SetText(StringFormat::Format(POINTS_FORMAT, data->score, data->score + manager->GetStarRemainScore(data->score)));
         } else if (auto* language = Managers::LanguageManager::Instance()) {
             points->SetText(language->GetValue(COLLECTED_KEY));
         } else {

@@ -2,8 +2,8 @@
 // while the location it requires has fewer than STARS_REQUIRED stars, a dimmed picture with the
 // locked message. Re-evaluated each time the card is enabled (each time the dialog opens).
 //
-//   playable  picture white; stars, their plate and the points shown: "score/starScore" for the
-//             star being filled, or the "DialogHogLocationsCollected" text once all five are in;
+//   playable  picture white; stars, their plate and the points shown: "score/next" with the total
+//             the next star needs, or the "DialogHogLocationsCollected" text once all five are in;
 //             the bar's fill is HOGManager::CalculateStarsFill(score). A click loads the location.
 //   locked    picture LOCKED_COLOR; only the message shown; a click does nothing.
 #pragma once

@@ -39,7 +39,8 @@ public:
     static constexpr float PUNCH = 1.1f;
     static constexpr float PUNCH_TIME = 0.5f;
     static constexpr int PUNCH_VIBRATO = 1;
-    static constexpr float PUNCH_ELASTICITY = 1.2f;
+    // The punch swings back past its start by at most its own size (elasticity 1).
+    static constexpr float PUNCH_ELASTICITY = 1.0f;
     static constexpr const char* SCORE_FORMAT = "{0}";
     static constexpr const char* REMAIN_KEY = "DialogHogCompletedRemail";
     static constexpr const char* ALL_STARS_KEY = "DialogHogCompletedAllStars";

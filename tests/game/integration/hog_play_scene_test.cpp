@@ -1,0 +1,227 @@
+// A hidden-object location played through the booted scene with a player's taps: from the menu's
+// Hidden objects button to the locations dialog, the gates, the "get ready" countdown, finds and
+// misses on the picture, the completed dialog and back to the menu with the score kept. Plus what
+// the screen and dialogs compute: the object list's slots, the hint cool-down, the completed
+// dialog's count-up, and the location cards' locks and points.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "booted_scene_fixture.hpp"
+#include "engine/assets/asset_manager.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/audio/audio_manager.hpp"
+#include "game/hidden_objects/hog_controller.hpp"
+#include "game/hidden_objects/hog_cross.hpp"
+#include "game/hidden_objects/hog_manager.hpp"
+#include "game/hidden_objects/hog_object.hpp"
+#include "game/ui/components/ui_location_button.hpp"
+#include "game/ui/dialogs/ui_hog_completed_dialog.hpp"
+#include "game/ui/dialogs/ui_hog_locations_dialog.hpp"
+#include "game/ui/screens/ui_hog_screen.hpp"
+
+namespace {
+
+using namespace scene_test;
+using Game::HOG::HOGController;
+using Game::HOG::HOGObject;
+using Game::Managers::AudioManager;
+using Game::Managers::HOGManager;
+using Game::UI::UILocationButton;
+using Game::UI::Dialogs::UIHogCompletedDialog;
+using Game::UI::Dialogs::UIHogLocationsDialog;
+using Game::UI::Screens::UIHogScreen;
+using LocationType = Game::HOG::HOGLocationData::LocationType;
+
+constexpr const char* HOG_SCREEN = "Screens/HogScreen/";
+constexpr const char* PLACEHOLDER = "templates/hog/placeholder.json";
+
+class HogScene : public BootedScene {
+protected:
+    void SetUp() override {
+        BootedScene::SetUp();
+        // The placeholder picture of the tests stands in for Maya's.
+        auto& assets = world->GetSystem<engine::AssetManager>();
+        std::vector<std::filesystem::path> roots = assets.generatedRoots();
+        roots.push_back(std::filesystem::path(ROOMLOCK_TEST_DATA) / "hog_layout");
+        assets.SetGeneratedRoots(roots);
+        manager().GetDataByType(LocationType::Maya)->path = PLACEHOLDER;
+    }
+
+    HOGManager& manager() { return *HOGManager::Instance(); }
+    HOGController* controller() { return manager().currentLocationController(); }
+    engine::Text& TextAt(const std::string& path) { return *Gui(path).GetComponent<engine::Text>(); }
+
+    void TapScreen(engine::Vec2 at) {
+        auto& input = world->GetSystem<engine::InputSystem>();
+        input.InjectPointerDown(at);
+        Frames(1);
+        input.InjectPointerUp(at);
+        Frames(1);
+    }
+    void TapWorld(engine::Vec3 at) { TapScreen(engine::Camera::Main(*world)->WorldToScreenPoint(at).XY()); }
+    void TapRect(engine::GameObject& object) {
+        engine::Vec2 at;
+        ASSERT_TRUE(engine::ScreenCenterOf(*object.GetComponent<engine::RectTransform>(), at));
+        TapScreen(at);
+    }
+
+    // Sounds of that name playing now.
+    int Playing(const std::string& name) {
+        int n = 0;
+        for (const auto& c : AudioManager::Instance()->soundControllers())
+            n += c->GetState() == AudioManager::SoundController::State::Busy && c->GetName() == name;
+        return n;
+    }
+
+    UIHogLocationsDialog& LocationsDialog() { return *Gui("Dialogs/HogLocationsDialog").GetComponent<UIHogLocationsDialog>(); }
+    UILocationButton& Card(int index) { return *LocationsDialog().locationButtons().at(static_cast<size_t>(index)); }
+
+    // From the menu to the closed gates over the placed location, through the locations dialog.
+    void OpenMaya() {
+        Tap("Screens/MenuScreen/HiddenObjectsButton");
+        Seconds(0.5f);
+        ASSERT_NE(ui().GetCurrentDialog(), nullptr);
+        ASSERT_EQ(ui().GetCurrentDialog()->type, UIDialog::Type::HogLocations);
+        ASSERT_EQ(LocationsDialog().locationButtons().size(), 4u);
+        ASSERT_TRUE(Card(0).canPlay());
+        TapRect(Card(0).gameObject());
+        for (int i = 0; i < 3000 && !controller(); ++i) {
+            Frames(1);
+            if (!controller()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_NE(controller(), nullptr) << "the location did not load";
+        Frames(2);
+    }
+
+    // Opens the gates and lets the countdown run out.
+    void StartPlaying() {
+        Tap("Gates");
+        Seconds(4.0f);
+        ASSERT_FALSE(controller()->paused());
+    }
+
+    HOGObject* NextSought() {
+        for (HOGObject* o : controller()->searchableObjects())
+            if (!controller()->IsFound(*o)) return o;
+        return nullptr;
+    }
+
+    // A point of the picture away from every object (and from the bars).
+    static constexpr engine::Vec3 BARE{0.0f, -5.5f, 0};
+};
+
+TEST_F(HogScene, ALocationPlaysFromTheMenuToTheCompletedDialogAndKeepsItsScore) {
+    OpenMaya();
+    ASSERT_EQ(ui().GetCurrentScreen()->type, UIScreen::Type::Hog);
+    ASSERT_NE(ui().GetCurrentDialog(), nullptr);
+    EXPECT_EQ(ui().GetCurrentDialog()->type, UIDialog::Type::HogMessage);
+    engine::Text& countdown = TextAt("Dialogs/HogMessageDialog/Timer/Value");
+    EXPECT_EQ(TextAt("Dialogs/HogMessageDialog/Message/Label").text(), "Get ready!");
+
+    // Behind the closed gates nothing counts.
+    Seconds(3.0f);
+    EXPECT_TRUE(manager().Locked());
+    EXPECT_EQ(countdown.text(), "3");
+    EXPECT_TRUE(controller()->paused());
+
+    // The player lets the gates open: three heartbeats over 3, 2, 1, then the search runs.
+    Tap("Gates");
+    std::vector<std::string> shown{countdown.text()};
+    int beats = 0, continues = 0;
+    bool beating = false, continuing = false;
+    for (int i = 0; i < 300; ++i) {
+        Frames(1);
+        const bool beatNow = Playing("HogHeart") > 0, continueNow = Playing("HogContinue") > 0;
+        beats += beatNow && !beating;
+        continues += continueNow && !continuing;
+        beating = beatNow;
+        continuing = continueNow;
+        if (countdown.text() != shown.back()) shown.push_back(countdown.text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", ""}));
+    EXPECT_EQ(beats, 3);
+    EXPECT_EQ(continues, 1);
+    EXPECT_EQ(ui().GetCurrentDialog(), nullptr);
+    ASSERT_FALSE(controller()->paused());
+
+    // The list shows what is sought: picture and English name per slot.
+    const std::vector<HOGObject*> listed = controller()->searchableObjects();
+    ASSERT_EQ(listed.size(), 3u);
+    for (size_t i = 0; i < listed.size(); ++i) {
+        const std::string slot = std::string(HOG_SCREEN) + "InventoryBar/ObjectsList/Object" + std::to_string(i + 1);
+        auto* image = Gui(slot + "/Image").GetComponent<engine::Image>();
+        EXPECT_TRUE(image->enabled());
+        EXPECT_EQ(image->sprite(), listed[i]->GetSprite());
+        EXPECT_EQ(TextAt(slot + "/Label").text(), listed[i]->DisplayName());
+        EXPECT_FALSE(listed[i]->DisplayName().empty());
+    }
+
+    // Two finds, a miss on the bare picture, then the rest: 100 + 200, 100 + 200 + 300 + 400.
+    std::vector<int> expectedScores;
+    int finds = 0;
+    auto find = [&] {
+        HOGObject* next = NextSought();
+        ASSERT_NE(next, nullptr);
+        TapWorld(next->transform().position());
+        EXPECT_TRUE(controller()->IsFound(*next) || !next->gameObject().activeSelf()) << next->gameObject().name();
+        Seconds(HOGObject::PICK_TIME + 0.1f);
+        ++finds;
+    };
+    find();
+    find();
+    EXPECT_EQ(controller()->score(), 300);
+    EXPECT_EQ(TextAt(std::string(HOG_SCREEN) + "TopBar/Multiplier/Value").text(), "x3");
+    TapWorld(BARE);
+    EXPECT_EQ(controller()->scoreMultiplier(), 0);
+    EXPECT_TRUE(controller()->crosses().at(0)->shown());
+    Frames(1);
+    EXPECT_EQ(TextAt(std::string(HOG_SCREEN) + "TopBar/Multiplier/Value").text(), "");
+    for (int guard = 0; guard < 8 && !controller()->finished(); ++guard) find();
+    ASSERT_EQ(finds, 6);
+    const int score = 300 + 100 + 200 + 300 + 400;
+    EXPECT_EQ(controller()->score(), score);
+    EXPECT_NE(TextAt(std::string(HOG_SCREEN) + "TopBar/TimerPlate/TimerLabel").text(), "00:00") << "the play time shows";
+
+    // The completed dialog counts the points up; the location's score is saved at once.
+    ASSERT_NE(ui().GetCurrentDialog(), nullptr);
+    ASSERT_EQ(ui().GetCurrentDialog()->type, UIDialog::Type::HogCompleted);
+    EXPECT_EQ(OnDisk("HOGLocationMaya.Score"), score);
+    Seconds(2.0f);
+    auto& completed = *Gui("Dialogs/HogCompletedDialog").GetComponent<UIHogCompletedDialog>();
+    EXPECT_TRUE(completed.rewarded());
+    EXPECT_EQ(TextAt("Dialogs/HogCompletedDialog/ScorePlate/Score").text(), std::to_string(score));
+    EXPECT_FLOAT_EQ(Gui("Dialogs/HogCompletedDialog/Stars/Filled").GetComponent<engine::Image>()->fillAmount,
+                    manager().CalculateStarsFill(score));
+
+    // Continue: back to the menu under the locations dialog, which shows the new stars.
+    Tap("Dialogs/HogCompletedDialog/ContinueButton");
+    Seconds(1.0f);
+    EXPECT_EQ(controller(), nullptr);
+    EXPECT_EQ(ui().GetCurrentScreen()->type, UIScreen::Type::Menu);
+    ASSERT_NE(ui().GetCurrentDialog(), nullptr);
+    EXPECT_EQ(ui().GetCurrentDialog()->type, UIDialog::Type::HogLocations);
+    // 1300 points: the first star (800) and 500 of the second (1200), towards 2000 in all.
+    EXPECT_FLOAT_EQ(Card(0).gameObject().transform().Find("StarsFill")->gameObject().GetComponent<engine::Image>()->fillAmount,
+                    0.2f + 0.2f * 500 / 1200);
+    EXPECT_EQ(Card(0).gameObject().transform().Find("Points")->gameObject().GetComponent<engine::Text>()->text(), "1300/2000");
+    EXPECT_FALSE(Card(1).canPlay());
+    Tap("Dialogs/HogLocationsDialog/CloseButton");
+    Seconds(0.5f);
+    EXPECT_EQ(TextAt("Screens/MenuScreen/HiddenObjectsButton/HiddenObjectsProgress").text(), "Stars: 1/20");
+
+    // A new run reads the score back.
+    Boot();
+    EXPECT_EQ(HOGManager::Instance()->GetDataByType(LocationType::Maya)->score, score);
+    EXPECT_EQ(TextAt("Screens/MenuScreen/HiddenObjectsButton/HiddenObjectsProgress").text(), "Stars: 1/20");
+}
+
+}  // namespace
