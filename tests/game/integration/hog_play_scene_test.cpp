@@ -21,11 +21,13 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/hidden_objects/hog_controller.hpp"
 #include "game/hidden_objects/hog_cross.hpp"
+#include "game/hidden_objects/hog_hint.hpp"
 #include "game/hidden_objects/hog_manager.hpp"
 #include "game/hidden_objects/hog_object.hpp"
 #include "game/ui/components/ui_location_button.hpp"
 #include "game/ui/dialogs/ui_hog_completed_dialog.hpp"
 #include "game/ui/dialogs/ui_hog_locations_dialog.hpp"
+#include "game/ui/hog/ui_objects_list.hpp"
 #include "game/ui/screens/ui_hog_screen.hpp"
 
 namespace {
@@ -222,6 +224,166 @@ TEST_F(HogScene, ALocationPlaysFromTheMenuToTheCompletedDialogAndKeepsItsScore) 
     Boot();
     EXPECT_EQ(HOGManager::Instance()->GetDataByType(LocationType::Maya)->score, score);
     EXPECT_EQ(TextAt("Screens/MenuScreen/HiddenObjectsButton/HiddenObjectsProgress").text(), "Stars: 1/20");
+}
+
+TEST_F(HogScene, TheHintCoolsDownForFifteenSecondsAndTapsOnTheCoolingButtonAreNoMisses) {
+    OpenMaya();
+    StartPlaying();
+    auto& screen = *Gui("Screens/HogScreen").GetComponent<UIHogScreen>();
+    const std::string hint = std::string(HOG_SCREEN) + "TopBar/HintButton/";
+    engine::Text& seconds = TextAt(hint + "TimerGroup/Seconds");
+    auto* button = Gui(hint + "Button").GetComponent<engine::Image>();
+
+    Tap(hint + "Button");
+    EXPECT_TRUE(screen.hintCoolingDown());
+    EXPECT_FALSE(button->raycastTarget);
+    EXPECT_EQ(seconds.text(), "15");
+    EXPECT_EQ(Playing("HogHint"), 1);
+    EXPECT_TRUE(controller()->hint()->gameObject().activeSelf());
+
+    // Taps on the cooling button neither hint again nor count as misses.
+    Seconds(1.0f);
+    Tap(hint + "Button");
+    EXPECT_FALSE(controller()->crosses().at(0)->shown()) << "the tap fell through to the picture";
+    Seconds(5.0f);
+    EXPECT_EQ(seconds.text(), "10") << "counting since the badge faded in, 0.3 s after the tap";
+    Seconds(9.5f);
+    EXPECT_TRUE(screen.hintCoolingDown()) << "the badge fades out first";
+    Seconds(0.5f);
+    EXPECT_FALSE(screen.hintCoolingDown());
+    EXPECT_TRUE(button->raycastTarget);
+    EXPECT_FALSE(Gui(hint + "TimerGroup").activeSelf());
+
+    // With nothing left to seek (the last object fading out) a tap gives no hint and no cool-down.
+    for (int guard = 0; guard < 8; ++guard) {
+        HOGObject* next = NextSought();
+        ASSERT_NE(next, nullptr);
+        TapWorld(next->transform().position());
+        if (controller()->searchableObjects().size() == 1 && controller()->queuedObjects().empty()) break;
+        Seconds(HOGObject::PICK_TIME + 0.1f);
+    }
+    ASSERT_EQ(NextSought(), nullptr);
+    Tap(hint + "Button");
+    EXPECT_FALSE(screen.hintCoolingDown());
+}
+
+struct CountUpCase {
+    int searchScore, totalScore;
+    const char* nextStar;  // English text under the points
+};
+
+TEST_F(HogScene, TheCompletedDialogCountsThePointsUpAndFillsTheStarsToTheirEndValues) {
+    const CountUpCase cases[] = {
+        {0, 0, "Next star in 800 points"},         // nothing to count: 0 to 0, still punched
+        {1500, 700, "Next star in 1400 points"},   // 2200: two stars and 200 of the third (1600)
+        {2000, 8000, "You won all stars!"},        // past the whole table
+    };
+    auto& dialog = *Gui("Dialogs/HogCompletedDialog").GetComponent<UIHogCompletedDialog>();
+    engine::Text& points = TextAt("Dialogs/HogCompletedDialog/ScorePlate/Score");
+    auto* stars = Gui("Dialogs/HogCompletedDialog/Stars/Filled").GetComponent<engine::Image>();
+    auto* button = Gui("Dialogs/HogCompletedDialog/ContinueButton").GetComponent<engine::Image>();
+    for (const CountUpCase& c : cases) {
+        SCOPED_TRACE(c.searchScore);
+        auto data = std::make_shared<UIHogCompletedDialog::Data>();
+        data->searchScore = c.searchScore;
+        data->totalScore = c.totalScore;
+        ui().ShowDialog(UIDialog::Type::HogCompleted, Game::UI::UIHover::HoverType::Black, 0.8f, nullptr, 0.3f, data);
+        EXPECT_EQ(points.text(), "0");
+        EXPECT_FLOAT_EQ(stars->fillAmount, manager().CalculateStarsFill(c.totalScore));
+        EXPECT_FALSE(button->raycastTarget) << "no continue while counting";
+        EXPECT_FALSE(dialog.rewarded());
+        EXPECT_EQ(TextAt("Dialogs/HogCompletedDialog/NextStar").text(), c.nextStar);
+        Seconds(0.52f);
+        const int halfway = std::stoi(points.text());
+        EXPECT_GE(halfway, c.searchScore * 4 / 10);
+        EXPECT_LE(halfway, c.searchScore * 6 / 10);
+
+        Seconds(1.2f);
+        EXPECT_EQ(points.text(), std::to_string(c.searchScore));
+        EXPECT_FLOAT_EQ(stars->fillAmount, manager().CalculateStarsFill(c.totalScore + c.searchScore));
+        EXPECT_TRUE(dialog.rewarded());
+        EXPECT_TRUE(button->raycastTarget);
+        EXPECT_EQ(points.transform().localScale(), (engine::Vec3{1, 1, 1})) << "the punch has ended where it began";
+        ui().HideDialog({}, true);
+    }
+}
+
+struct CardCase {
+    int mayaScore;
+    bool englandPlayable;
+    const char* mayaPoints;
+};
+
+TEST_F(HogScene, ALocationCardUnlocksAtThreeStarsOnTheLocationBeforeIt) {
+    const CardCase cases[] = {
+        {0, false, "0/800"},
+        {3599, false, "3599/3600"},     // two stars and all but one point of the third
+        {3600, true, "3600/5800"},      // three stars
+        {8800, true, "Completed"},      // all five
+    };
+    for (const CardCase& c : cases) {
+        SCOPED_TRACE(c.mayaScore);
+        manager().GetDataByType(LocationType::Maya)->score = c.mayaScore;
+        ui().ShowDialog(UIDialog::Type::HogLocations);
+        Seconds(0.4f);
+        UILocationButton& england = Card(1);
+        EXPECT_EQ(england.canPlay(), c.englandPlayable);
+        engine::Transform& card = england.gameObject().transform();
+        EXPECT_EQ(card.Find("Message")->gameObject().activeSelf(), !c.englandPlayable);
+        EXPECT_EQ(card.Find("StarsFill")->gameObject().activeSelf(), c.englandPlayable);
+        const engine::Color picture = card.Find("Picture")->gameObject().GetComponent<engine::Image>()->color();
+        EXPECT_EQ(picture, c.englandPlayable ? engine::Color(1, 1, 1, 1) : UILocationButton::LOCKED_COLOR);
+        EXPECT_EQ(Card(0).gameObject().transform().Find("Points")->gameObject().GetComponent<engine::Text>()->text(),
+                  c.mayaPoints);
+        EXPECT_FALSE(Card(2).canPlay()) << "DaVinci needs stars on England";
+
+        // A tap on a locked card starts nothing.
+        TapRect(Card(2).gameObject());
+        Seconds(1.0f);
+        EXPECT_FALSE(manager().loading());
+        EXPECT_EQ(ui().GetCurrentDialog()->type, UIDialog::Type::HogLocations);
+        ui().HideDialog({}, true);
+    }
+}
+
+struct SlotCase {
+    const char* sprite;
+    engine::Vec2 size;  // the slot picture's size
+};
+
+TEST_F(HogScene, AListedObjectShowsItsPictureNativeBelowTheSlotSizeAndFittedAboveIt) {
+    const SlotCase cases[] = {
+        {"sprites/hog/placeholder/banana.svg", {120, 90}},   // 120 x 90: native
+        {"sprites/hog/placeholder/map.svg", {130, 130}},     // 150 x 110: into 130 x 130, aspect kept
+        {"sprites/hog/placeholder/lamp.svg", {130, 130}},    // 100 x 140
+    };
+    // The list of the screen shown is the one registered.
+    ui().SwitchScreen(UIScreen::Type::Hog);
+    Frames(1);
+    auto* list = ui().GetObjectsListController();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(&list->gameObject(), &Gui(std::string(HOG_SCREEN) + "InventoryBar/ObjectsList"));
+    auto& assets = world->GetSystem<engine::AssetManager>();
+    for (const SlotCase& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        world->BeginConstruction();
+        engine::GameObject& go = world->CreateObject("Thing");
+        go.AddComponent<engine::SpriteRenderer>().SetSprite(assets.Load<engine::Sprite>(c.sprite));
+        auto& object = go.AddComponent<HOGObject>();
+        object.translationKey = "HOGMap";
+        world->EndConstruction(&go);
+
+        list->LinkObject(object);
+        ASSERT_NE(list->LinkOf(object), nullptr);
+        engine::Image* image = list->LinkOf(object)->image.Get();
+        EXPECT_TRUE(image->preserveAspect);
+        EXPECT_EQ(image->rectTransform()->sizeDelta(), c.size);
+        EXPECT_EQ(list->LinkOf(object)->label->text(), "Map");
+        list->UnlinkObject(object);
+        EXPECT_FALSE(image->enabled());
+        EXPECT_EQ(list->links.front().label->text(), "");
+        world->DestroyImmediate(&go);
+    }
 }
 
 }  // namespace

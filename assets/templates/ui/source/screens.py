@@ -145,11 +145,12 @@ def hog_screen():
            "multiplierIndicatorLabel": "TopBar/Multiplier/Value", "multiplierIndicatorView": "TopBar/Multiplier/Ring",
            "hintTimerLabel": hint + "TimerGroup/Seconds", "hintButtonView": hint + "Button",
            "hintTimerGroup": hint + "TimerGroup", "hintEffectView": hint + "Glow"}}
-    return node("HogScreen", stretch(), [hog], [
-        top_bar([pause_button(calls(("", "UIHogScreen", "OnPause"))), level_plate("TimerPlate", "TimerLabel", "00:00"), multiplier,
-                 hint_button(with_timer=True, onclick=calls(("", "UIHogScreen", "OnHint")))]),
-        inventory_bar([object_list("ObjectsList")]),
-    ])
+    bar = top_bar([pause_button(calls(("", "UIHogScreen", "OnPause"))), level_plate("TimerPlate", "TimerLabel", "00:00"), multiplier,
+                   hint_button(with_timer=True, onclick=calls(("", "UIHogScreen", "OnHint")))])
+    # The bar takes the taps that miss its buttons (the hint button cooling down among them), so
+    # they never reach the picture below as misses.
+    bar["children"][0]["components"][1]["fields"]["raycastTarget"] = True
+    return node("HogScreen", stretch(), [hog], [bar, inventory_bar([object_list("ObjectsList")])])
 
 # ---- overlay, gates ----------------------------------------------------------------------------
 
