@@ -5,121 +5,24 @@
 // dialog's count-up, and the location cards' locks and points.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "booted_scene_fixture.hpp"
-#include "engine/assets/asset_manager.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/text.hpp"
-#include "game/audio/audio_manager.hpp"
-#include "game/hidden_objects/hog_controller.hpp"
 #include "game/hidden_objects/hog_cross.hpp"
 #include "game/hidden_objects/hog_hint.hpp"
-#include "game/hidden_objects/hog_manager.hpp"
-#include "game/hidden_objects/hog_object.hpp"
-#include "game/ui/components/ui_location_button.hpp"
 #include "game/ui/dialogs/ui_hog_completed_dialog.hpp"
-#include "game/ui/dialogs/ui_hog_locations_dialog.hpp"
 #include "game/ui/hog/ui_objects_list.hpp"
 #include "game/ui/screens/ui_hog_screen.hpp"
+#include "hog_scene_fixture.hpp"
 
 namespace {
 
 using namespace scene_test;
-using Game::HOG::HOGController;
-using Game::HOG::HOGObject;
-using Game::Managers::AudioManager;
-using Game::Managers::HOGManager;
-using Game::UI::UILocationButton;
 using Game::UI::Dialogs::UIHogCompletedDialog;
-using Game::UI::Dialogs::UIHogLocationsDialog;
 using Game::UI::Screens::UIHogScreen;
-using LocationType = Game::HOG::HOGLocationData::LocationType;
-
-constexpr const char* HOG_SCREEN = "Screens/HogScreen/";
-constexpr const char* PLACEHOLDER = "templates/hog/placeholder.json";
-
-class HogScene : public BootedScene {
-protected:
-    void SetUp() override {
-        BootedScene::SetUp();
-        // The placeholder picture of the tests stands in for Maya's.
-        auto& assets = world->GetSystem<engine::AssetManager>();
-        std::vector<std::filesystem::path> roots = assets.generatedRoots();
-        roots.push_back(std::filesystem::path(ROOMLOCK_TEST_DATA) / "hog_layout");
-        assets.SetGeneratedRoots(roots);
-        manager().GetDataByType(LocationType::Maya)->path = PLACEHOLDER;
-    }
-
-    HOGManager& manager() { return *HOGManager::Instance(); }
-    HOGController* controller() { return manager().currentLocationController(); }
-    engine::Text& TextAt(const std::string& path) { return *Gui(path).GetComponent<engine::Text>(); }
-
-    void TapScreen(engine::Vec2 at) {
-        auto& input = world->GetSystem<engine::InputSystem>();
-        input.InjectPointerDown(at);
-        Frames(1);
-        input.InjectPointerUp(at);
-        Frames(1);
-    }
-    void TapWorld(engine::Vec3 at) { TapScreen(engine::Camera::Main(*world)->WorldToScreenPoint(at).XY()); }
-    void TapRect(engine::GameObject& object) {
-        engine::Vec2 at;
-        ASSERT_TRUE(engine::ScreenCenterOf(*object.GetComponent<engine::RectTransform>(), at));
-        TapScreen(at);
-    }
-
-    // Sounds of that name playing now.
-    int Playing(const std::string& name) {
-        int n = 0;
-        for (const auto& c : AudioManager::Instance()->soundControllers())
-            n += c->GetState() == AudioManager::SoundController::State::Busy && c->GetName() == name;
-        return n;
-    }
-
-    UIHogLocationsDialog& LocationsDialog() { return *Gui("Dialogs/HogLocationsDialog").GetComponent<UIHogLocationsDialog>(); }
-    UILocationButton& Card(int index) { return *LocationsDialog().locationButtons().at(static_cast<size_t>(index)); }
-
-    // From the menu to the closed gates over the placed location, through the locations dialog.
-    void OpenMaya() {
-        Tap("Screens/MenuScreen/HiddenObjectsButton");
-        Seconds(0.5f);
-        ASSERT_NE(ui().GetCurrentDialog(), nullptr);
-        ASSERT_EQ(ui().GetCurrentDialog()->type, UIDialog::Type::HogLocations);
-        ASSERT_EQ(LocationsDialog().locationButtons().size(), 4u);
-        ASSERT_TRUE(Card(0).canPlay());
-        TapRect(Card(0).gameObject());
-        for (int i = 0; i < 3000 && !controller(); ++i) {
-            Frames(1);
-            if (!controller()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_NE(controller(), nullptr) << "the location did not load";
-        Frames(2);
-    }
-
-    // Opens the gates and lets the countdown run out.
-    void StartPlaying() {
-        Tap("Gates");
-        Seconds(4.0f);
-        ASSERT_FALSE(controller()->paused());
-    }
-
-    HOGObject* NextSought() {
-        for (HOGObject* o : controller()->searchableObjects())
-            if (!controller()->IsFound(*o)) return o;
-        return nullptr;
-    }
-
-    // A point of the picture away from every object (and from the bars).
-    static constexpr engine::Vec3 BARE{0.0f, -5.5f, 0};
-};
 
 TEST_F(HogScene, ALocationPlaysFromTheMenuToTheCompletedDialogAndKeepsItsScore) {
     OpenMaya();

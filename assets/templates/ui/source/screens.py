@@ -106,11 +106,11 @@ def object_slot(i, x):
     # The picture and the name start hidden: UIObjectsList shows them for the object it links here.
     picture = image(None, preserve=True)
     picture["enabled"] = False
-    name = text_comp(30, INK, True, text="", best=(16, 30))
+    name = text_comp(28, INK, True, text="", best=(16, 28))
     name["enabled"] = False
     return node("Object%d" % i, rect((0.5, 0.5), (0.5, 0.5), (x, -6), (300, 200)), [image("hog_slot.svg", "Sliced")], [
-        node("Image", rect((0.5, 1), (0.5, 0.5), (0, -84), (130, 130)), [picture]),
-        node("Label", rect((0.5, 0), (0.5, 0), (0, 30), (276, 50)), [name])])
+        node("Image", rect((0.5, 1), (0.5, 0.5), (0, -76), (130, 130)), [picture]),
+        node("Label", rect((0.5, 0), (0.5, 0.5), (0, 28), (276, 44)), [name])])
 
 def object_list(name, active=True, parent="InventoryBar/"):
     # Reference paths start at the screen's root: the list sits in the inventory bar.
