@@ -63,6 +63,13 @@ void UIHogMessageDialog::Update() {
     PlayMessageSound(END_SOUND);
 }
 
+void UIHogMessageDialog::OnDisable() {
+    UIDialog::OnDisable();
+    if (!_active) return;
+    _active = false;
+    if (HOGManager* manager = HOGManager::Instance()) manager->Continue();
+}
+
 ROOMLOCK_REGISTER_COMPONENT(UIHogMessageDialog, [](auto& t) {
     t.Base(engine::TypeTag<UIDialog>{});
     t.Field("foregroundMessageLabel", &UIHogMessageDialog::foregroundMessageLabel);

@@ -5,6 +5,8 @@
 // timer reads 3, 2, 1, then nothing, over three heartbeats.
 //
 // Shown with data other than a UIHogMessageDialog::Data, it shows without its content and does not count.
+// Closed before the count ends (the back key closes it), it continues the search at once: a search
+// left paused would never show its play time.
 #pragma once
 
 #include <memory>
@@ -40,6 +42,7 @@ public:
 
     void Show(Action callback, float time, std::shared_ptr<IDialogData> data) override;
     void Update() override;
+    void OnDisable() override;
 
     bool counting() const { return _active; }
     float timeLeft() const { return _pauseTimer; }

@@ -5,8 +5,10 @@
 // dialog's count-up, and the location cards' locks and points.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/sprite_renderer.hpp"
@@ -287,6 +289,72 @@ TEST_F(HogScene, AListedObjectShowsItsPictureNativeBelowTheSlotSizeAndFittedAbov
         EXPECT_EQ(list->links.front().label->text(), "");
         world->DestroyImmediate(&go);
     }
+}
+
+TEST_F(HogScene, PauseStopsThePlayTimeUntilTheSearchIsContinued) {
+    OpenMaya();
+    StartPlaying();
+    Tap(std::string(HOG_SCREEN) + "TopBar/PauseButton");
+    Seconds(0.5f);
+    ASSERT_NE(ui().GetCurrentDialog(), nullptr);
+    EXPECT_EQ(ui().GetCurrentDialog()->type, UIDialog::Type::Pause);
+    EXPECT_TRUE(controller()->paused());
+    const float played = controller()->playTime();
+    Seconds(2.0f);
+    EXPECT_EQ(controller()->playTime(), played);
+
+    manager().Continue();  // the pause dialog's Continue on this screen
+    Seconds(1.0f);
+    EXPECT_FALSE(controller()->paused());
+    EXPECT_GT(controller()->playTime(), played + 0.9f);
+}
+
+TEST_F(HogScene, TheBackKeyDuringTheCountdownClosesTheMessageAndTheSearchGoesOn) {
+    OpenMaya();
+    Tap("Gates");
+    Seconds(1.2f);
+    ASSERT_EQ(ui().GetCurrentDialog()->type, UIDialog::Type::HogMessage);
+    PressBack();
+    Seconds(0.5f);
+    EXPECT_EQ(ui().GetCurrentDialog(), nullptr);
+    EXPECT_FALSE(controller()->paused());
+    const float played = controller()->playTime();
+    Seconds(1.0f);
+    EXPECT_GT(controller()->playTime(), played + 0.9f);
+}
+
+TEST_F(HogScene, TheFailedDialogLeavesForTheMenuOrPlaysTheLocationAgain) {
+    OpenMaya();
+    StartPlaying();
+    TapWorld(NextSought()->transform().position());
+    Seconds(1.0f);
+    engine::Weak<HOGController> first(controller());
+
+    ui().ShowDialog(UIDialog::Type::HogFailed);
+    Seconds(0.5f);
+    Tap("Dialogs/HogFailedDialog/ReplayButton");
+    for (int i = 0; i < 3000 && (!controller() || controller() == first.Get() || manager().loading()); ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Frames(2);
+    ASSERT_NE(controller(), nullptr);
+    EXPECT_EQ(controller()->score(), 0) << "a fresh search";
+    EXPECT_EQ(controller()->searchableObjects().size(), 3u);
+    EXPECT_FALSE(first) << "the first play is torn down";
+    EXPECT_EQ(ui().GetCurrentScreen()->type, UIScreen::Type::Hog);
+    ASSERT_NE(ui().GetCurrentDialog(), nullptr);
+    EXPECT_EQ(ui().GetCurrentDialog()->type, UIDialog::Type::HogMessage) << "the failed dialog gave way to the countdown";
+    StartPlaying();
+
+    ui().ShowDialog(UIDialog::Type::HogFailed);
+    Seconds(0.5f);
+    Tap("Dialogs/HogFailedDialog/MenuButton");
+    Seconds(0.5f);
+    EXPECT_EQ(controller(), nullptr);
+    EXPECT_EQ(ui().GetCurrentScreen()->type, UIScreen::Type::Menu);
+    EXPECT_EQ(ui().GetCurrentDialog(), nullptr);
+    EXPECT_EQ(OnDisk("HOGLocationMaya.Score"), -1) << "nothing is scored for a failed play";
 }
 
 }  // namespace

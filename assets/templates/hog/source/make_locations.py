@@ -49,7 +49,8 @@ def svg_box(root, sprite, where):
         fail(where, "expected the path of an SVG sprite, got %r" % (sprite,))
     path = os.path.join(root, sprite)
     try:
-        head = open(path, encoding="utf-8").read(4096)
+        with open(path, encoding="utf-8") as fh:
+            head = fh.read(4096)
     except OSError:
         fail(where, "no sprite %s" % sprite)
     tag = re.search(r"<svg\b[^>]*>", head)
@@ -161,7 +162,8 @@ def build(manifest, where, root):
 def generate(layout, root, out_dir):
     where = os.path.relpath(layout)
     try:
-        manifest = json.load(open(layout, encoding="utf-8"))
+        with open(layout, encoding="utf-8") as fh:
+            manifest = json.load(fh)
     except OSError as e:
         fail(where, "cannot be read (%s)" % e.strerror)
     except json.JSONDecodeError as e:
