@@ -60,15 +60,15 @@ protected:
         }
         // Two finds, a miss and a hint, caught in flight.
         for (int i = 0; i < 2; ++i) {
-            TapWorld(NextSought()->transform().position());
+            TapObject(*NextSought());
             Seconds(HOGObject::PICK_TIME + 0.1f);
         }
-        TapWorld(BARE);
+        TapWorld(Bare());
         Tap(std::string(HOG_SCREEN) + "TopBar/HintButton/Button");
         Seconds(0.4f);
         Picture(name + "_playing");
         for (int guard = 0; guard < 8 && !controller()->finished(); ++guard) {
-            TapWorld(NextSought()->transform().position());
+            TapObject(*NextSought());
             Seconds(HOGObject::PICK_TIME + 0.1f);
         }
         Seconds(1.0f);

@@ -26,7 +26,11 @@ using namespace scene_test;
 using Game::UI::Dialogs::UIHogCompletedDialog;
 using Game::UI::Screens::UIHogScreen;
 
-TEST_F(HogScene, ALocationPlaysFromTheMenuToTheCompletedDialogAndKeepsItsScore) {
+// The placeholder picture of the tests, and the shipped Maya location.
+class HogPlayThrough : public HogScene, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HogPlayThrough, ALocationPlaysFromTheMenuToTheCompletedDialogAndKeepsItsScore) {
+    manager().GetDataByType(LocationType::Maya)->path = GetParam();
     OpenMaya();
     ASSERT_EQ(ui().GetCurrentScreen()->type, UIScreen::Type::Hog);
     ASSERT_NE(ui().GetCurrentDialog(), nullptr);
@@ -78,7 +82,7 @@ TEST_F(HogScene, ALocationPlaysFromTheMenuToTheCompletedDialogAndKeepsItsScore) 
     auto find = [&] {
         HOGObject* next = NextSought();
         ASSERT_NE(next, nullptr);
-        TapWorld(next->transform().position());
+        TapObject(*next);
         EXPECT_TRUE(controller()->IsFound(*next) || !next->gameObject().activeSelf()) << next->gameObject().name();
         Seconds(HOGObject::PICK_TIME + 0.1f);
         ++finds;
@@ -87,7 +91,7 @@ TEST_F(HogScene, ALocationPlaysFromTheMenuToTheCompletedDialogAndKeepsItsScore) 
     find();
     EXPECT_EQ(controller()->score(), 300);
     EXPECT_EQ(TextAt(std::string(HOG_SCREEN) + "TopBar/Multiplier/Value").text(), "x3");
-    TapWorld(BARE);
+    TapWorld(Bare());
     EXPECT_EQ(controller()->scoreMultiplier(), 0);
     EXPECT_TRUE(controller()->crosses().at(0)->shown());
     Frames(1);
@@ -131,6 +135,9 @@ TEST_F(HogScene, ALocationPlaysFromTheMenuToTheCompletedDialogAndKeepsItsScore) 
     EXPECT_EQ(TextAt("Screens/MenuScreen/HiddenObjectsButton/HiddenObjectsProgress").text(), "Stars: 1/20");
 }
 
+INSTANTIATE_TEST_SUITE_P(Locations, HogPlayThrough, ::testing::Values(PLACEHOLDER, "templates/hog/maya.json"),
+                         [](const auto& info) { return info.index == 0 ? std::string("Placeholder") : std::string("Maya"); });
+
 TEST_F(HogScene, TheHintCoolsDownForFifteenSecondsAndTapsOnTheCoolingButtonAreNoMisses) {
     OpenMaya();
     StartPlaying();
@@ -163,7 +170,7 @@ TEST_F(HogScene, TheHintCoolsDownForFifteenSecondsAndTapsOnTheCoolingButtonAreNo
     for (int guard = 0; guard < 8; ++guard) {
         HOGObject* next = NextSought();
         ASSERT_NE(next, nullptr);
-        TapWorld(next->transform().position());
+        TapObject(*next);
         if (controller()->searchableObjects().size() == 1 && controller()->queuedObjects().empty()) break;
         Seconds(HOGObject::PICK_TIME + 0.1f);
     }
@@ -326,7 +333,7 @@ TEST_F(HogScene, TheBackKeyDuringTheCountdownClosesTheMessageAndTheSearchGoesOn)
 TEST_F(HogScene, TheFailedDialogLeavesForTheMenuOrPlaysTheLocationAgain) {
     OpenMaya();
     StartPlaying();
-    TapWorld(NextSought()->transform().position());
+    TapObject(*NextSought());
     Seconds(1.0f);
     engine::Weak<HOGController> first(controller());
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "booted_scene_fixture.hpp"
 #include "engine/assets/asset_manager.hpp"
+#include "engine/physics2d/collider_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/text.hpp"
 #include "game/audio/audio_manager.hpp"
@@ -103,14 +105,32 @@ protected:
         ASSERT_FALSE(controller()->paused());
     }
 
+    // Where a finger takes an object: the middle of its collider.
+    void TapObject(HOGObject& object) {
+        auto* collider = object.GetComponent<engine::Collider2D>();
+        TapWorld(collider ? engine::Vec3(collider->bounds().Center(), 0) : object.transform().position());
+    }
+
     HOGObject* NextSought() {
         for (HOGObject* o : controller()->searchableObjects())
             if (!controller()->IsFound(*o)) return o;
         return nullptr;
     }
 
-    // A point of the picture away from every object (and from the bars).
-    static constexpr engine::Vec3 BARE{0.0f, -5.5f, 0};
+    // A point of the picture as far as can be from every findable object (and clear of the bars).
+    engine::Vec3 Bare() {
+        engine::Vec3 best{};
+        float bestDistance = -1;
+        for (float x = -4.5f; x <= 4.5f; x += 0.5f)
+            for (float y = -6.0f; y <= 7.5f; y += 0.5f) {
+                const engine::Vec3 at{x, y, 0};
+                float nearest = 1e9f;
+                for (const auto& object : controller()->objects)
+                    if (object) nearest = std::min(nearest, (object->transform().position() - at).XY().Length());
+                if (nearest > bestDistance) bestDistance = nearest, best = at;
+            }
+        return best;
+    }
 };
 
 }  // namespace scene_test
