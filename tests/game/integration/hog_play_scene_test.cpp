@@ -15,6 +15,8 @@
 #include "engine/ui/image.hpp"
 #include "game/hidden_objects/hog_cross.hpp"
 #include "game/hidden_objects/hog_hint.hpp"
+#include "game/managers/game_manager.hpp"
+#include "game/progression/level_controller.hpp"
 #include "game/ui/dialogs/ui_hog_completed_dialog.hpp"
 #include "game/ui/hog/ui_objects_list.hpp"
 #include "game/ui/screens/ui_hog_screen.hpp"
@@ -362,6 +364,51 @@ TEST_F(HogScene, TheFailedDialogLeavesForTheMenuOrPlaysTheLocationAgain) {
     EXPECT_EQ(ui().GetCurrentScreen()->type, UIScreen::Type::Menu);
     EXPECT_EQ(ui().GetCurrentDialog(), nullptr);
     EXPECT_EQ(OnDisk("HOGLocationMaya.Score"), -1) << "nothing is scored for a failed play";
+}
+
+struct BarCase {
+    const char* room;
+    bool objectList;  // the bottom shows the sought objects instead of the inventory cells
+};
+
+TEST_F(HogScene, TheGameScreenShowsTheObjectListForARoomThatIsASearch) {
+    const BarCase cases[] = {
+        {"/hog_layout/templates/hog/room.json", true},
+        {"/menu/room.json", false},
+    };
+    auto* game = Game::Managers::GameManager::Instance();
+    ASSERT_NE(game, nullptr);
+    const std::string bar = "Screens/GameScreen/InventoryBar/";
+    game->levels.clear();
+    Game::Data::LevelData level;
+    level.id = 1;
+    level.state = Game::Data::LevelData::State::Opened;
+    game->levels.push_back(level);
+    game->maxLevelId = 1;
+    for (const BarCase& c : cases) {
+        SCOPED_TRACE(c.room);
+        game->levels[0].path = std::string(ROOMLOCK_TEST_DATA) + c.room;
+        Tap("Screens/MenuScreen/ContinueButton");
+        for (int i = 0; i < 3000 && !game->GetCurrentLevelController(); ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_NE(game->GetCurrentLevelController(), nullptr);
+        Frames(2);
+        ASSERT_EQ(ui().GetCurrentScreen()->type, UIScreen::Type::Game);
+        EXPECT_EQ(Gui(bar + "ObjectsList").activeSelf(), c.objectList);
+        EXPECT_EQ(Gui(bar + "Cells").activeSelf(), !c.objectList);
+        if (c.objectList) {
+            // The room's search lists its first objects there.
+            auto* search = game->GetCurrentLevelController()->gameObject().GetComponent<HOGController>();
+            ASSERT_NE(search, nullptr);
+            EXPECT_EQ(&ui().GetObjectsListController()->gameObject(), &Gui(bar + "ObjectsList"));
+            EXPECT_EQ(TextAt(bar + "ObjectsList/Object1/Label").text(), search->searchableObjects().at(0)->DisplayName());
+        }
+        Game::LeaveLevelEvent leave;
+        Game::Managers::EventsManager::Instance()->TriggerEvent(leave);
+        Seconds(2.0f);
+    }
 }
 
 }  // namespace
