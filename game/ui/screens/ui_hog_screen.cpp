@@ -135,6 +135,11 @@ void UIHogScreen::Update() {
     HOGManager* manager = HOGManager::Instance();
     HOG::HOGController* controller = manager ? manager->currentLocationController() : nullptr;
     if (!controller) return;
+    // A search shown with nothing over it runs: however a dialog was closed (the pause dialog's
+    // close button among them), the play time goes on once the player sees the picture again.
+    UIManager* ui = UIManager::Instance();
+    if (controller->paused() && !manager->Locked() && !manager->loading() && ui && !ui->GetCurrentDialog())
+        manager->Continue();
     OnLevelTimerUpdate(controller->playTime());
     const int multiplier = controller->scoreMultiplier();
     OnMultiplierTimerUpdate(2.0f * static_cast<float>(multiplier) / HOG::HOGSearch::MAX_MULTIPLIER, multiplier);

@@ -12,7 +12,8 @@
 //   OnMultiplierTimerUpdate(timer, multiplier)
 //               the ring's fill is timer x 0.5; the label reads "x{multiplier + 1}" (empty for 0).
 //
-// Every frame the screen shows the play time of the location being played and its multiplier. The
+// Every frame the screen shows the play time of the location being played and its multiplier, and
+// continues a paused search once no dialog is open over it (and the gates have opened). The
 // search has no multiplier clock, so the ring shows how far the multiplier has climbed
 // (multiplier / MAX_MULTIPLIER). When the location is completed the HogCompleted dialog opens with
 // the points of the game and the location's total before it.

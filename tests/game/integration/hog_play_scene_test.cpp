@@ -316,6 +316,17 @@ TEST_F(HogScene, PauseStopsThePlayTimeUntilTheSearchIsContinued) {
     Seconds(1.0f);
     EXPECT_FALSE(controller()->paused());
     EXPECT_GT(controller()->playTime(), played + 0.9f);
+    ui().HideDialog({}, false);
+    Seconds(0.5f);
+
+    // Closed by its close button instead, the search goes on as well.
+    Tap(std::string(HOG_SCREEN) + "TopBar/PauseButton");
+    Seconds(0.5f);
+    EXPECT_TRUE(controller()->paused());
+    Tap("Dialogs/PauseDialog/CloseButton");
+    Seconds(0.5f);
+    EXPECT_EQ(ui().GetCurrentDialog(), nullptr);
+    EXPECT_FALSE(controller()->paused());
 }
 
 TEST_F(HogScene, TheBackKeyDuringTheCountdownClosesTheMessageAndTheSearchGoesOn) {
