@@ -1,10 +1,16 @@
 #include "app/game_runner.hpp"
 
+#include "app/walkthrough_player.hpp"
+#include "app/walkthrough_script.hpp"
+
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "engine/assets/asset_checker.hpp"
 #include "engine/assets/asset_manager.hpp"
@@ -53,9 +59,40 @@ bool SaveShot(engine::RenderDevice& device, const std::string& path) {
     return false;
 }
 
-// Fixed 1/60 s steps, no window and no audio device. Draws only the frame a screenshot needs.
-int RunHeadless(engine::World& world, const Options& options, const Game::BootSettings& boot) {
+// The end of a walkthrough: the one-line summary on stdout, or the failed step on stderr (status 1).
+int WalkthroughStatus(const WalkScript& script, const WalkResult& result) {
+    if (!result.passed) {
+        engine::Log::Error("Walkthrough failed: " + result.failure);
+        std::fprintf(stderr, "%s\n", result.failure.c_str());
+        return 1;
+    }
+    const std::string summary = WalkthroughPlayer::Summary(script, result);
+    engine::Log::Info("Walkthrough passed: " + summary);
+    std::fprintf(stdout, "%s\n", summary.c_str());
+    return 0;
+}
+
+// Fixed 1/60 s steps, no window and no audio device. Draws only the frames pictures need.
+int RunHeadless(engine::World& world, const Options& options, const Game::BootSettings& boot,
+                engine::PlatformServices& platform, WalkthroughPlayer* walkthrough, const WalkScript& script) {
     Game::BootScene(world, boot);
+    if (walkthrough) {
+        walkthrough->SetHost({[&world, &platform] {
+                                  world.Step(HEADLESS_STEP);
+                                  return !platform.quitRequested();
+                              },
+                              {}});
+        int status = WalkthroughStatus(script, walkthrough->Run());
+        if (status == 0 && !options.screenshot.empty() && !platform.quitRequested()) {
+            // --screenshot with a walkthrough: the frame after its last step.
+            const auto& screen = world.GetSystem<engine::Screen>();
+            engine::HeadlessPictureSettings picture{options.screenshot, 1, screen.width, screen.height, HEADLESS_STEP};
+            std::string error;
+            if (!engine::RenderHeadlessPicture(world, picture, error)) return Fail("screenshot not saved: " + error, 1);
+            engine::Log::Info("Screenshot saved to " + options.screenshot);
+        }
+        return status;
+    }
     const int frames = options.frames.value_or(HEADLESS_DEFAULT_FRAMES);
     if (options.screenshot.empty()) {
         for (int i = 0; i < frames; ++i) world.Step(HEADLESS_STEP);
@@ -70,7 +107,7 @@ int RunHeadless(engine::World& world, const Options& options, const Game::BootSe
 }
 
 int RunWindowed(engine::World& world, const Options& options, engine::PlatformServices& platform,
-                const Game::BootSettings& boot) {
+                const Game::BootSettings& boot, WalkthroughPlayer* walkthrough, const WalkScript& script) {
     engine::WindowSettings settings;
     settings.width = DEFAULT_WIDTH;
     settings.height = DEFAULT_HEIGHT;
@@ -112,6 +149,22 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
     };
 
     using Clock = std::chrono::steady_clock;
+    if (walkthrough) {
+        // Watching a walkthrough: the same fixed steps as headless, shown at their real pace.
+        auto due = Clock::now();
+        auto frame = [&](const std::string* shot, std::string* shotError) {
+            if (!window->PollEvents() || platform.quitRequested()) return false;
+            world.Step(HEADLESS_STEP);
+            bool saved = !shot || engine::SaveScreenshot(window->device(), *shot, *shotError);
+            window->Present();
+            due += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(due);
+            return shot ? saved : !platform.quitRequested();
+        };
+        walkthrough->SetHost({[frame] { return frame(nullptr, nullptr); },
+                              [frame](const std::string& path, std::string& error) { return frame(&path, &error); }});
+        return WalkthroughStatus(script, walkthrough->Run());
+    }
     auto last = Clock::now();
     int frame = 0;
     while (window->PollEvents() && !platform.quitRequested()) {
@@ -140,6 +193,16 @@ int CheckAssets() {
 }  // namespace
 
 int RunGame(const Options& options) {
+    // A walkthrough is read whole before anything starts: a broken script costs no run.
+    WalkScript script;
+    if (!options.walkthrough.empty()) {
+        ParsedWalkScript parsed = LoadWalkScript(options.walkthrough);
+        if (!parsed.error.empty()) return Fail(parsed.error);
+        script = std::move(parsed.script);
+    }
+    // A walkthrough plays headless unless a window is asked for.
+    const bool headless = options.headless || (!options.walkthrough.empty() && !options.windowed && !options.fullscreen);
+
     engine::DataFolder folder = engine::DataFolder::Resolve(options.dataDir);
     if (!folder.ok()) return Fail(folder.error);
     engine::Log::OpenFile((folder.path / "roomlock.log").string());
@@ -154,17 +217,17 @@ int RunGame(const Options& options) {
     if (options.checkAssets) return CheckAssets();
 
     engine::AudioSettings audioSettings;
-    audioSettings.backend = options.headless ? engine::AudioBackend::Null : engine::AudioBackend::Default;
+    audioSettings.backend = headless ? engine::AudioBackend::Null : engine::AudioBackend::Default;
     engine::AudioSystem::SetDefaultSettings(audioSettings);
 
     engine::DesktopPlatformServices platform(folder.path);
     engine::World world;
     // Headless runs repeat exactly: a fixed seed unless one is given.
-    std::uint64_t seed = options.seed.value_or(options.headless ? 1u : static_cast<std::uint64_t>(std::time(nullptr)));
+    std::uint64_t seed = options.seed.value_or(headless ? 1u : static_cast<std::uint64_t>(std::time(nullptr)));
     world.random().Seed(seed);
     auto& screen = world.GetSystem<engine::Screen>();
     screen.SetSize(DEFAULT_WIDTH, DEFAULT_HEIGHT);
-    screen.dpi = options.headless ? 300.0f : platform.screenDpi();
+    screen.dpi = headless ? 300.0f : platform.screenDpi();
     auto& preferences = world.GetSystem<engine::Preferences>();
     preferences.Open(folder.path);
     // Store, web and mail links leave the game only through the platform's checked opener.
@@ -188,7 +251,19 @@ int RunGame(const Options& options) {
             if (options.lang == names[i]) Game::Managers::LanguageManager::SetRunLanguage(codes[i]);
     }
 
-    int status = options.headless ? RunHeadless(world, options, boot) : RunWindowed(world, options, platform, boot);
+    // Made before the scene boots, so that its `log` conditions see the start-up lines.
+    // Its relative pictures go beside the script, or to ROOMLOCK_PICTURE_DIR when that is set
+    // (test runs keep the sources clean).
+    std::unique_ptr<WalkthroughPlayer> walkthrough;
+    if (!options.walkthrough.empty()) {
+        const char* pictures = std::getenv("ROOMLOCK_PICTURE_DIR");
+        std::filesystem::path folder = pictures && *pictures ? std::filesystem::path(pictures)
+                                                             : std::filesystem::path(options.walkthrough).parent_path();
+        walkthrough = std::make_unique<WalkthroughPlayer>(world, script, folder);
+    }
+
+    int status = headless ? RunHeadless(world, options, boot, platform, walkthrough.get(), script)
+                          : RunWindowed(world, options, platform, boot, walkthrough.get(), script);
     preferences.Flush();
     return status;
 }

@@ -22,15 +22,31 @@ const char* UsageText() {
            "  --headless           no window and no audio device; fixed 1/60 s steps\n"
            "  --frames N           run N frames, then quit (headless default: 60)\n"
            "  --seed N             seed of the random generator (runs repeat exactly)\n"
-           "  --screenshot FILE    save what a player sees to a PNG (after --frames N)\n"
-           "  --walkthrough FILE   play a script of player input\n"
+           "  --screenshot FILE    save what a player sees to a PNG (after --frames N, or after\n"
+           "                       a walkthrough's last step)\n"
+           "  --walkthrough FILE   play a script of player input; headless unless --windowed or\n"
+           "                       --fullscreen is given (then shown at its real pace); exit 0\n"
+           "                       when every step passed, 1 at the first failed step, 2 when\n"
+           "                       the script cannot be read or parsed\n"
            "  --data-dir DIR       folder for saved progress, the log and analytics\n"
            "  --dump-prefs         print every saved key as key=value, sorted, and quit\n"
            "  --check-assets       check every template, sprite and clip; exit 1 on problems\n"
            "  --lang en|ru|de|fr   language for this run only (not saved)\n"
            "  --fps                show the frame-rate label\n"
            "  --windowed           start in a window\n"
-           "  --fullscreen         start full screen\n";
+           "  --fullscreen         start full screen\n"
+           "\n"
+           "Walkthrough steps, one a line ('#' comments; quote names with spaces):\n"
+           "  tap PATH | press PATH | release\n"
+           "  drag PATH by DX DY [SECONDS]        (world units; 0.5 s by default)\n"
+           "  drag PATH to TARGET [SECONDS]\n"
+           "  turn PATH about CENTER DEGREES [SECONDS]   (positive = counter-clockwise)\n"
+           "  key NAME                            (back, escape, enter, space, a..z, 0..9, ...)\n"
+           "  wait SECONDS | wait until CONDITION [within SECONDS]   (10 s by default)\n"
+           "  expect CONDITION | screenshot FILE  (relative to the script's folder)\n"
+           "CONDITION: pref KEY = VALUE | screen NAME | dialog NAME | dialog none |\n"
+           "  active PATH | inactive PATH | position PATH X Y [TOLERANCE] | log TEXT\n"
+           "PATH: object names from a scene root, '/'-separated (\"GUI/Dialogs/Pause/Continue\").\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -82,6 +98,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.windowed && o.fullscreen) return fail("--windowed and --fullscreen exclude each other");
+    // A walkthrough runs as long as its steps take.
+    if (o.frames && !o.walkthrough.empty()) return fail("--frames and --walkthrough exclude each other");
     return result;
 }
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 namespace {
-std::string SdlError() {
+std::string SurfaceSdlError() {
     const char* e = SDL_GetError();
     return e && *e ? e : "unknown SDL error";
 }
@@ -19,7 +19,7 @@ std::string SdlError() {
 std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* surface, std::string& error) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) {
-        error = "cannot convert pixels: " + SdlError();
+        error = "cannot convert pixels: " + SurfaceSdlError();
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(rgba->w, rgba->h, TextureFormat::RGBA32);

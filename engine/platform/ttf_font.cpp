@@ -24,7 +24,7 @@ std::string TtfError() {
 
 int ClampSize(int pixelSize) { return std::clamp(pixelSize, 1, MAX_PIXEL_SIZE); }
 
-std::string BaseName(const std::string& path) {
+std::string FontFileBaseName(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
@@ -143,7 +143,7 @@ std::shared_ptr<Font> LoadFont(const std::string& path, std::string& error) {
         error = "cannot read font " + path;
         return nullptr;
     }
-    return TtfFont::FromBytes(std::move(bytes), BaseName(path), error);
+    return TtfFont::FromBytes(std::move(bytes), FontFileBaseName(path), error);
 }
 
 std::string DefaultFontPath(FontStyle style) {

@@ -31,6 +31,7 @@ TEST(OptionsTest, MistakesAreOneLineErrors) {
         {{"--walkthrough", "/no/such/file.walk"}, "no such file"},
         {{"--screenshot", "/no/such/folder/shot.png"}, "does not exist"},
         {{"--windowed", "--fullscreen"}, "exclude each other"},
+        {{"--walkthrough", ROOMLOCK_TEST_DATA "/walkthroughs/failed_step.walk", "--frames", "9"}, "--frames and --walkthrough"},
     };
     for (const auto& c : cases) {
         auto r = ParseOptions(c.args);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/input/input_system.hpp"
+#include "engine/input/object_screen_point.hpp"
 #include "engine/input/key.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "engine/prefs/preferences.hpp"
@@ -18,7 +19,6 @@
 #include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "engine/ui/ui_space.hpp"
 #include "game/core/scene_boot.hpp"
 #include "game/ui/ui_manager.hpp"
 
@@ -81,14 +81,13 @@ protected:
         return found->gameObject();
     }
 
-    // Taps the centre of the object at `path` under the GUI, and lets a frame pass after each of
-    // the finger's moves.
+    // Taps the object at `path` under the GUI where a walkthrough would (the centre of its rect),
+    // and lets a frame pass after each of the finger's moves.
     void Tap(const std::string& path) {
         engine::GameObject& target = Gui(path);
-        auto* rect = target.GetComponent<engine::RectTransform>();
-        ASSERT_NE(rect, nullptr) << path;
+        ASSERT_NE(target.GetComponent<engine::RectTransform>(), nullptr) << path;
         engine::Vec2 at;
-        ASSERT_TRUE(engine::ScreenCenterOf(*rect, at)) << path;
+        ASSERT_TRUE(engine::ObjectScreenPoint(*world, target, at)) << path;
         auto& input = world->GetSystem<engine::InputSystem>();
         input.InjectPointerDown(at);
         Frames(1);
