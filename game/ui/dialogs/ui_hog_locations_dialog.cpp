@@ -28,6 +28,8 @@ void UIHogLocationsDialog::Start() {
             world().DestroyImmediate(copy);
             return;
         }
+        // Named after its location, so scripts and tests can tell the cards apart.
+        copy->SetName(std::string(CARD_PREFIX) + std::string(HOG::HOGLocationData::TypeName(entry.locationType)));
         button->Initialize(entry.locationType, entry.hasRequirement, entry.requiredLocationType, entry.background.shared());
         _buttons.emplace_back(button);
     }

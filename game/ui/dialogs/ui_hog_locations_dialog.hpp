@@ -1,5 +1,6 @@
 // The hidden-object locations: one UILocationButton per entry of `buttons`, in display order, made
-// from `buttonPrefab` under `buttonsGroup` before the dialog's first frame. Each entry names its
+// from `buttonPrefab` under `buttonsGroup` before the dialog's first frame, each named
+// "Location_<type>" ("Location_Maya"). Each entry names its
 // location, the location it needs STARS_REQUIRED stars on (if any) and its picture. Continue closes
 // the dialog.
 #pragma once
@@ -26,6 +27,8 @@ public:
     ROOMLOCK_COMPONENT_NAME()
 
     using LocationType = HOG::HOGLocationData::LocationType;
+
+    static constexpr const char* CARD_PREFIX = "Location_";
 
     struct LocationButtonData {
         LocationType locationType = LocationType::Maya;

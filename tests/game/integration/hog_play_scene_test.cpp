@@ -122,6 +122,8 @@ TEST_P(HogPlayThrough, ALocationPlaysFromTheMenuToTheCompletedDialogAndKeepsItsS
     EXPECT_EQ(ui().GetCurrentScreen()->type, UIScreen::Type::Menu);
     ASSERT_NE(ui().GetCurrentDialog(), nullptr);
     EXPECT_EQ(ui().GetCurrentDialog()->type, UIDialog::Type::HogLocations);
+    EXPECT_EQ(Card(0).gameObject().name(), "Location_Maya");
+    EXPECT_EQ(Card(3).gameObject().name(), "Location_Steampunk");
     // 1300 points: the first star (800) and 500 of the second (1200), towards 2000 in all.
     EXPECT_FLOAT_EQ(Card(0).gameObject().transform().Find("StarsFill")->gameObject().GetComponent<engine::Image>()->fillAmount,
                     0.2f + 0.2f * 500 / 1200);

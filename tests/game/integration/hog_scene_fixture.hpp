@@ -14,7 +14,7 @@
 
 #include "booted_scene_fixture.hpp"
 #include "engine/assets/asset_manager.hpp"
-#include "engine/physics2d/collider_2d.hpp"
+#include "engine/input/object_screen_point.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/text.hpp"
 #include "game/audio/audio_manager.hpp"
@@ -64,11 +64,13 @@ protected:
         Frames(1);
     }
     void TapWorld(engine::Vec3 at) { TapScreen(engine::Camera::Main(*world)->WorldToScreenPoint(at).XY()); }
-    void TapRect(engine::GameObject& object) {
+    // Taps an object where a finger would: the middle of its rectangle or of its 2D collider.
+    void TapObject(const engine::GameObject& object) {
         engine::Vec2 at;
-        ASSERT_TRUE(engine::ScreenCenterOf(*object.GetComponent<engine::RectTransform>(), at));
+        ASSERT_TRUE(engine::ObjectScreenPoint(*world, object, at)) << object.name();
         TapScreen(at);
     }
+    void TapRect(engine::GameObject& object) { TapObject(object); }
 
     // Sounds of that name playing now.
     int Playing(const std::string& name) {
@@ -105,11 +107,7 @@ protected:
         ASSERT_FALSE(controller()->paused());
     }
 
-    // Where a finger takes an object: the middle of its collider.
-    void TapObject(HOGObject& object) {
-        auto* collider = object.GetComponent<engine::Collider2D>();
-        TapWorld(collider ? engine::Vec3(collider->bounds().Center(), 0) : object.transform().position());
-    }
+    void TapObject(HOGObject& object) { TapObject(object.gameObject()); }
 
     HOGObject* NextSought() {
         for (HOGObject* o : controller()->searchableObjects())
