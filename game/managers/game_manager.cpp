@@ -14,6 +14,7 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/core/events_manager.hpp"
 #include "game/localisation/string_format.hpp"
+#include "game/ui/inventory/ui_inventory.hpp"
 #include "game/progression/device_language.hpp"
 #include "game/progression/level_flow_ui.hpp"
 #include "game/services/ads_manager.hpp"
@@ -71,6 +72,7 @@ void GameManager::OnEnable() {
     bus->AddListener(this, &GameManager::OnSkipLevel);
     bus->AddListener(this, &GameManager::OnCompleteLevel);
     bus->AddListener(this, &GameManager::OnRestartLevel);
+    bus->AddListener(this, &GameManager::OnEntityPickup);
 }
 
 engine::Preferences& GameManager::preferenceStore() const { return world().GetSystem<engine::Preferences>(); }
@@ -215,6 +217,13 @@ void GameManager::OnRestartLevel(RestartLevelEvent&) {
         return;
     }
     LoadLevel(room->GetLevelData(), false);
+}
+
+void GameManager::OnEntityPickup(PickupEntityEvent& eventData) {
+    if (!eventData.entity) return;
+    UI::Inventory::UIInventory* bar = UI::Inventory::UIInventory::Current(world());
+    if (!bar) return;
+    if (UI::Inventory::UICell* cell = bar->GetFreeCell()) cell->PushEntity(eventData.entity, eventData.silent);
 }
 
 // ---- loading ---------------------------------------------------------------------------------

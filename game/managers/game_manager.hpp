@@ -21,6 +21,9 @@
 // menu's Continue show the LastLevel dialog. With no playable level at all (maxLevelId 0) Continue
 // shows that dialog too, and nothing is ever loaded.
 //
+// A picked item (PickupEntityEvent) goes into the first free cell of the inventory bar
+// (UICell::PushEntity with the record's `silent`); with the bar full it goes nowhere.
+//
 // The interface is reached through LevelFlowUI (game/progression/level_flow_ui.hpp), advertising
 // through AdsManager, analytics through AnalyticsController; each may be missing from a world.
 //
@@ -42,6 +45,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
 #include "game/core/manager_singleton.hpp"
+#include "game/items/item_events.hpp"
 #include "game/progression/level_controller.hpp"
 #include "game/progression/level_data.hpp"
 #include "game/progression/level_events.hpp"
@@ -112,6 +116,8 @@ public:
     void OnSkipLevel(SkipLevelEvent& eventData);
     void OnCompleteLevel(CompleteLevelEvent& eventData);
     void OnRestartLevel(RestartLevelEvent& eventData);
+    // A picked item goes into the inventory bar's first free cell; with the bar full, nowhere.
+    void OnEntityPickup(PickupEntityEvent& eventData);
 
     // A load is under way: from the gates' closing until the room is placed (or given up).
     bool loading() const { return _loading; }

@@ -91,13 +91,19 @@ def level_plate(name="LevelPlate", text_name="LevelLabel", text="", extra=()):
                 [node(text_name, stretch(40, 8, 40, 8), [text_comp(44, TITLE, True, text=text, best=(24, 44), wrap=False)] + list(extra))])
 
 def inventory_cells(n=6, size=150, gap=8):
+    # Each cell's frame stays put; its Slot (the UICell) holds the item's picture and the selection
+    # frame, and is what a drag moves.
     cells = []
     total = n * size + (n - 1) * gap
     for i in range(n):
         x = -total / 2 + size / 2 + i * (size + gap)
-        slot = node("Slot", stretch(), [], [
-            node("Icon", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (130, 130)), [image(None, preserve=True)], active=False),
-            node("Selection", stretch(-4, -4, -4, -4), [image("inventory_cell_selected.svg")], active=False)])
+        path = "InventoryBar/Cells/Cell%d/Slot/" % (i + 1)
+        icon = image(None, preserve=True); icon["enabled"] = False
+        slot = node("Slot", stretch(), [{"type": "UICell", "fields": {
+            "raycastTarget": True, "cellSize": 130,
+            "entityIconComponent": path + "Icon", "selectionView": path + "Selection"}}], [
+            node("Selection", stretch(-4, -4, -4, -4), [image("inventory_cell_selected.svg")], active=False),
+            node("Icon", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (130, 130)), [icon])])
         cells.append(node("Cell%d" % (i + 1), rect((0.5, 0.5), (0.5, 0.5), (x, -6), (size, size)),
                           [image("inventory_cell.svg")], [slot]))
     return cells
@@ -124,11 +130,15 @@ def inventory_bar(kids):
                 [image("inventory_bar.svg", "Sliced", raycast=True)], kids)
 
 def game_screen():
+    bar = inventory_bar([node("Cells", stretch(), [], inventory_cells()), object_list("ObjectsList", active=False)])
+    bar["components"].append({"type": "UIInventory", "fields": {
+        "cells": ["InventoryBar/Cells/Cell%d/Slot" % (i + 1) for i in range(6)],
+        "levelName": "TopBar/LevelPlate/LevelLabel"}})
     # A room that is itself a hidden-object search shows the object list instead of the cells.
     cells = {"type": "GameScreenController", "fields": {"defaultCells": "InventoryBar/Cells", "hogCells": "InventoryBar/ObjectsList"}}
     root = screen("GameScreen", "Game", [
         top_bar([pause_button(), level_plate(text="Level 001", extra=[{"type": "UILevelIdLabel"}]), hint_button()]),
-        inventory_bar([node("Cells", stretch(), [], inventory_cells()), object_list("ObjectsList", active=False)]),
+        bar,
     ], [cells])
     root["components"][1]["fields"]["onShown"] = calls(("", "GameScreenController", "OnShown"))
     return root
