@@ -121,31 +121,37 @@ def language_dialog():
     return dialog("LanguageDialog", "Language", 1000, "DialogLanguageTitle", kids)
 
 def pause_dialog():
-    def round_action(name, sprite, k, x, extra=()):
+    def round_action(name, sprite, k, x, method, extra=()):
         return node(name, at(x, 255, 220, 230), [], [
-            icon_button("Button", rect((0.5, 1), (0.5, 1), (0, 0), (150, 150)), sprite, children=extra),
+            icon_button("Button", rect((0.5, 1), (0.5, 1), (0, 0), (150, 150)), sprite, calls(("", "UIPauseDialog", method)),
+                        children=extra),
             label("Caption", rect((0.5, 0), (0.5, 0), (0, 0), (240, 70)), k, 36, CREAM, bold=True, best=(22, 36))])
     video = node("VideoBadge", rect((1, 1), (0.5, 0.5), (-10, -10), (72, 72)), [image("badge_video.svg", preserve=True)])
-    # The switches: the object with the button takes the switch component later; its pictures are
-    # children (the icon takes the taps, the check mark shows the "on" state).
-    def switch(name, off_sprite, on_sprite, size, mark_inset):
+    # The switches: the object with the switch component takes the taps over its rectangle; its
+    # pictures are children (the icon, and the check mark that shows the "on" state).
+    def switch(name, row, off_sprite, on_sprite, size, mark_inset, component=None):
+        comps = [{"type": component, "fields": {"raycastTarget": True, "checkMarkView": "%s/%s/CheckMark" % (row, name)}}] \
+            if component else [{"type": "Button", "fields": {"onClick": []}}]
         return node(name, rect((0, 0.5), (0.5, 0.5), (65, 0), (size, size)),
-                    [{"type": "Button", "fields": {"onClick": []}}, {"type": "UIButton"}], [
-            node("Icon", stretch(), [image(off_sprite, raycast=True, preserve=True)]),
+                    comps + [{"type": "UIButton"}], [
+            node("Icon", stretch(), [image(off_sprite, preserve=True)]),
             node("CheckMark", stretch(mark_inset, mark_inset, mark_inset, mark_inset), [image(on_sprite, preserve=True)])])
     sound_toggle = node("SoundsRow", at(0, 520, 700, 130), [], [
-        switch("SoundsSwitch", "icon_sound_off.svg", "icon_sound_on.svg", 120, 0),
+        switch("SoundsSwitch", "SoundsRow", "icon_sound_off.svg", "icon_sound_on.svg", 120, 0, "UISoundsSwitcher"),
         label("Caption", rect((0, 0.5), (0, 0.5), (150, 0), (540, 100)), "DialogSounds", 42, CREAM, align="MiddleLeft", best=(24, 42))])
     tutorial_toggle = node("TutorialRow", at(0, 660, 700, 130), [], [
-        switch("TutorialSwitch", "checkbox.svg", "check_glyph.svg", 104, 6),
+        switch("TutorialSwitch", "TutorialRow", "checkbox.svg", "check_glyph.svg", 104, 6, "UITutorialSwitcher"),
         label("Caption", rect((0, 0.5), (0, 0.5), (150, 0), (540, 100)), "TutorialShowSwitcher", 42, CREAM, align="MiddleLeft", best=(24, 42))])
+    cont = calls(("", "UIPauseDialog", "Continue"))
     return dialog("PauseDialog", "Pause", 1080, "DialogPauseTitle", [
-        round_action("MenuButton", "icon_home.svg", "DialogMenu", -280),
-        round_action("RestartButton", "icon_restart.svg", "DialogRestart", 0),
-        round_action("SkipButton", "icon_skip.svg", "DialogSkip", 280, [video]),
+        round_action("MenuButton", "icon_home.svg", "DialogMenu", -280, "Menu"),
+        round_action("RestartButton", "icon_restart.svg", "DialogRestart", 0, "Restart"),
+        round_action("SkipButton", "icon_skip.svg", "DialogSkip", 280, "Skip", [video]),
         divider(430),
         sound_toggle, tutorial_toggle,
-        primary("ContinueButton", "DialogContinue", 0, 900, 520, CLOSE, h=160)])
+        primary("ContinueButton", "DialogContinue", 0, 900, 520, cont, h=160)],
+        component="UIPauseDialog", close_call=cont,
+        fields={"videoAdsIcon": "SkipButton/Button/VideoBadge", "restartButton": "RestartButton", "skipButton": "SkipButton"})
 
 def hog_locations_dialog():
     group = node("Buttons", at(0, 530, 880, 680),
@@ -200,15 +206,22 @@ def hog_failed_dialog():
         primary("ReplayButton", "DialogRestart", 200, 650, 360, calls(("", "UIHogFailed", "Replay")))], close=False,
         component="UIHogFailed")
 
-def rewarded(name, dtype, title, desc, em):
+def rewarded(name, dtype, title, desc, em, watch_method):
+    # The dialog writes the description itself (the offer, or the no-connection text while no video
+    # is ready), so the label carries no translation key of its own.
     wifi = emblem("emblem_no_connection.svg", 250, name="WifiIcon", active=False)
-    watch = primary("WatchButton", "DialogRewardedWatch", 200, 720, 380,
+    watch = primary("WatchButton", "DialogRewardedWatch", 200, 720, 380, calls(("", "UIRewardedDialog", watch_method)),
                     children=[node("VideoBadge", rect((1, 1), (0.5, 0.5), (-16, -14), (72, 72)), [image("badge_video.svg", preserve=True)])])
+    cancel = calls(("", "UIRewardedDialog", "Cancel"))
+    description = node("Description", at(0, 470, 800, 170), [text_comp(42, CREAM, text="", best=(26, 42), spacing=1.1)])
     return dialog(name, dtype, 870, title, [
         emblem(em, 250), wifi,
-        body(desc, 470, 170, 42),
-        secondary("CancelButton", "DialogRewardedCancel", -200, 720, 360, CLOSE),
-        watch])
+        description,
+        secondary("CancelButton", "DialogRewardedCancel", -200, 720, 360, cancel),
+        watch], component="UIRewardedDialog", close_call=cancel,
+        fields={"_watchButton": "WatchButton", "_wifiIcon": "WifiIcon", "_descriptionLabel": "Description",
+                "_normalTranslationKey": desc, "_noConnectionTranslationKey": "DialogNoInternetConnection",
+                "_checkConnection": True})
 
 def privacy_dialog():
     # The translation tables have no texts for these two pages yet: English stands in until they do.
@@ -238,9 +251,9 @@ ALL = {
     "levels.json": levels_dialog, "language.json": language_dialog, "quit.json": quit_dialog,
     "hog_locations.json": hog_locations_dialog, "hog_completed.json": hog_completed_dialog,
     "hog_message.json": hog_message_dialog, "hog_failed.json": hog_failed_dialog,
-    "rewarded.json": lambda: rewarded("RewardedDialog", "Rewarded", "DialogRewardedTitle", "DialogRewardedDescription", "emblem_video.svg"),
+    "rewarded.json": lambda: rewarded("RewardedDialog", "Rewarded", "DialogRewardedTitle", "DialogRewardedDescription", "emblem_video.svg", "Watch"),
     "privacy_policy.json": privacy_dialog,
-    "hint.json": lambda: rewarded("HintDialog", "Hint", "DialogHintTitle", "DialogHintDescription", "emblem_hint.svg"),
+    "hint.json": lambda: rewarded("HintDialog", "Hint", "DialogHintTitle", "DialogHintDescription", "emblem_hint.svg", "WatchForHint"),
     "no_hints.json": lambda: notice("NoHintsDialog", "NoHints", "DialogHintTitle", "DialogNoHintsDescription", "emblem_no_hints.svg"),
     "no_ads.json": lambda: notice("NoAdsDialog", "NoAds", "DialogNoAdsTitle", "DialogNoAdsMessage", "emblem_no_connection.svg"),
 }

@@ -1,8 +1,9 @@
 # Regenerates every interface template into the folder above this one:  python3 make_all.py
-import dialogs, screens
+import dialogs, screens, tutorial
 
 dialogs.write_all()
 screens.write_all()
+tutorial.write_all()
 
 # What the templates ask of the component registrations: every type with the fields it is given.
 import json, os, collections

@@ -77,9 +77,9 @@ def pause_button(onclick=None):
     return icon_button("PauseButton", rect((0, 1), (0.5, 0.5), (84, -66), (118, 118)), "icon_pause.svg", onclick,
                        handler=None if onclick else show_dialog("Pause"))
 
-def hint_button(name="HintButton", with_timer=False, onclick=None):
+def hint_button(name="HintButton", with_timer=False, handler=None, onclick=None):
     kids = [node("Glow", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (230, 230)), [image("hint_glow.svg")])]
-    kids.append(icon_button("Button", stretch(), "icon_hint.svg", onclick))
+    kids.append(icon_button("Button", stretch(), "icon_hint.svg", onclick, handler=handler))
     if with_timer:
         kids.append(node("TimerGroup", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (96, 96)),
                          [{"type": "CanvasGroup", "fields": {"alpha": 0}}, image("timer_badge.svg", preserve=True)],
@@ -137,7 +137,8 @@ def game_screen():
     # A room that is itself a hidden-object search shows the object list instead of the cells.
     cells = {"type": "GameScreenController", "fields": {"defaultCells": "InventoryBar/Cells", "hogCells": "InventoryBar/ObjectsList"}}
     root = screen("GameScreen", "Game", [
-        top_bar([pause_button(), level_plate(text="Level 001", extra=[{"type": "UILevelIdLabel"}]), hint_button()]),
+        top_bar([pause_button(), level_plate(text="Level 001", extra=[{"type": "UILevelIdLabel"}]),
+                 hint_button(handler={"type": "UIShowHintButton"})]),
         bar,
     ], [cells])
     root["components"][1]["fields"]["onShown"] = calls(("", "GameScreenController", "OnShown"))
@@ -239,12 +240,21 @@ def gui():
                 [{"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 10}},
                  {"type": "CanvasScaler", "fields": {"referenceResolution": [1080, 1920], "matchWidthOrHeight": 1}}], [
         node("Screens", stretch(), [], screens),
+        {"template": "templates/ui/tutorial.json"},
+        node("Notifications", stretch(), [{"type": "UINotifications", "fields": {"notificationPrefab": "templates/ui/notification.json"}}]),
         {"template": "templates/ui/hover.json"},
         node("Dialogs", stretch(), [], dialogs),
         {"template": "templates/ui/gates.json"},
     ])
 
+# ---- a floating notification label ------------------------------------------------------------
+
+def notification():
+    return node("Notification", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (700, 90)),
+                [text_comp(46, GOLD, True, text="", best=(24, 46), wrap=False)])
+
 def write_all():
+    write("notification.json", notification())
     write("screens/menu.json", menu_screen())
     write("screens/loading.json", loading_screen())
     write("screens/game.json", game_screen())

@@ -1,0 +1,86 @@
+# The tutorial overlay: one picture per step that the first levels ask for. Each picture holds a
+# pointer at the step's target, an arrow for drags, and a message plate with the step's text and its
+# continue button. Only the plate and the button take the pointer: the room under the picture stays
+# playable, the target included.
+#
+# The step table. Targets are world points with the camera at (0, 0) (the room root sits at
+# (0, 1.4)); 100 canvas units make one world unit. Rooms adjust their rows here.
+#   name, message key, target (x, y), pointer (the way the finger points, up or down: up = hand
+#   below the target), drag (the arrow's direction, right or down, or None), plate (the plate's centre height in canvas units
+#   above the screen's centre)
+from tpl import *
+import math
+
+STEPS = [
+    ("Level001TapOnRing",    "TutorialLevel001Message01", (1.9, 1.4),    "up",    None,    560),
+    ("Level001TapDoor",      "TutorialLevel001Message02", (0.0, 1.4),    "up",    None,    560),
+    ("Level002Drag",         "TutorialLevel002Message01", (-1.9, 2.6),   "down",  "down",  -420),
+    ("Level003Pick",         "TutorialLevel003Message01", (2.3, -3.6),   "up",    None,    560),
+    ("Level003Select",       "TutorialLevel003Message02", (-3.95, -8.36), "down", None,    560),
+    ("Level003Use",          "TutorialLevel003Message03", (1.9, 1.8),    "up",    None,    560),
+    ("Level003Drag",         "TutorialLevel003Message04", (1.9, 1.8),    "down",  "down",  560),
+    ("Level004Notification", "TutorialLevel004Message01", (0.0, 0.2),    "up",    "right", 560),
+    ("Level006Rotate",       "TutorialLevel006Message01", (0.0, -1.0),   "up",    None,    560),
+]
+
+UNITS = 100.0
+# The finger's tip in the pointer picture (150 x 156), from the picture's centre, canvas units up.
+FINGER_TIP = (-3.0, 50.0)
+ROTATION = {"up": 0, "down": 180}
+ARROWS = {"right": ("tutorial_arrow_right.svg", (240, 110)), "down": ("tutorial_arrow_down.svg", (110, 240))}
+ARROW_GAP = 150  # from the target to the arrow's centre
+PLATE_W, PLATE_H = 900, 330
+
+def rotated(px, py, degrees):
+    a = math.radians(degrees)
+    return (px * math.cos(a) - py * math.sin(a), px * math.sin(a) + py * math.cos(a))
+
+def placed(name, pos, size, comps, degrees=0):
+    n = node(name, rect((0.5, 0.5), (0.5, 0.5), pos, size), comps)
+    if degrees:
+        n["transform"] = {"rotation": degrees}
+    return n
+
+def pointer(target, direction):
+    degrees = ROTATION[direction]
+    tx, ty = rotated(FINGER_TIP[0], FINGER_TIP[1], degrees)
+    pos = (round(target[0] - tx, 1), round(target[1] - ty, 1))
+    return placed("Pointer", pos, (150, 156), [image("tap_pointer.svg", preserve=True)], degrees)
+
+def arrow(target, direction):
+    # One picture per direction (the interface draws quarter-turned images badly).
+    sprite, size = ARROWS[direction]
+    dx, dy = {"right": (ARROW_GAP, 0), "down": (0, -ARROW_GAP)}[direction]
+    pos = (round(target[0] + dx, 1), round(target[1] + dy, 1))
+    return placed("Arrow", pos, size, [image(sprite, preserve=True)])
+
+def plate(key_name, y):
+    text = label("Message", stretch(50, 130, 50, 28), key_name, 44, CREAM, bold=True, best=(26, 44), spacing=1.1)
+    cont = button("TutorialContinue", rect((0.5, 0), (0.5, 0.5), (0, 72), (380, 118)), "button_primary.svg",
+                  "TutorialContinue", DARK, 44, handler={"type": "UITutorialContinue"})
+    return node("Plate", rect((0.5, 0.5), (0.5, 0.5), (0, y), (PLATE_W, PLATE_H)),
+                [image("message_plate.svg", "Sliced", raycast=True)], [text, cont])
+
+def step_picture(name, key_name, target, direction, drag, plate_y):
+    t = (target[0] * UNITS, target[1] * UNITS)
+    kids = [pointer(t, direction)]
+    if drag:
+        kids.append(arrow(t, drag))
+    kids.append(plate(key_name, plate_y))
+    return node(name, stretch(), [{"type": "CanvasGroup", "fields": {"alpha": 0}}], kids)
+
+def step_path(name):
+    return "templates/ui/tutorial/%s.json" % name.lower()
+
+def overlay():
+    states = [{"name": s[0], "prefab": step_path(s[0])} for s in STEPS]
+    return node("Tutorial", stretch(), [{"type": "UITutorialController", "fields": {"states": states, "container": "Steps"}}],
+                [node("Steps", stretch())])
+
+def write_all():
+    for s in STEPS:
+        write("tutorial/%s.json" % s[0].lower(), step_picture(*s))
+    write("tutorial.json", overlay())
+
+if __name__ == "__main__":
+    write_all()

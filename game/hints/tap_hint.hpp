@@ -1,0 +1,24 @@
+// "Tap here": the circle effect pulses over the target (or wherever the room placed it when no
+// target is set).
+#pragma once
+
+#include "engine/effects/particle_system.hpp"
+#include "engine/reflect/component_name.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/scene/transform.hpp"
+#include "game/hints/i_hint.hpp"
+
+namespace Game::Hints {
+
+class TapHint : public engine::Component, public IHint {
+public:
+    ROOMLOCK_COMPONENT_NAME()
+
+    engine::Weak<engine::ParticleSystem> _circleEffect;
+    engine::Weak<engine::Transform> _targetTransform;  // or none: the effect stays where it is
+
+    void Show() override;
+};
+
+}  // namespace Game::Hints

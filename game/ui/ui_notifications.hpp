@@ -1,0 +1,58 @@
+// Floating labels that rise from a point of the world: a pool of text labels under this object.
+//
+// On creation it registers with UIManager, makes POOL_SIZE labels from `notificationPrefab` (each
+// under this transform, keeping the prefab's local placement, and inactive), and takes the size of
+// the canvas it is drawn on (the first canvas of the scene when it is under none). The size is read
+// again at every notification: the canvas follows the screen and is not laid out yet at creation.
+//
+//   ShowNotification(text, position)  takes an idle label (or makes one more when all ten are on
+//       screen), sets its text and places it over the world point: the point's viewport position
+//       (vx, vy) with the main camera gives the anchored position (vx * width - width / 2,
+//       vy * height - height / 2), the label's anchors and pivot being centred. The label rises 100
+//       canvas units over one second, then goes back to the pool.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset_ref.hpp"
+#include "engine/assets/template.hpp"
+#include "engine/core/math.hpp"
+#include "engine/reflect/component_name.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+
+namespace Game::UI {
+
+class UINotifications : public engine::Component {
+public:
+    ROOMLOCK_COMPONENT_NAME()
+
+    static constexpr int POOL_SIZE = 10;
+    static constexpr float RISE = 100.0f;
+    static constexpr float RISE_TIME = 1.0f;
+
+    // Set in the template: one label (its root carries a Text).
+    engine::AssetRef<engine::Template> notificationPrefab;
+
+    void ShowNotification(const std::string& text, engine::Vec3 position);
+
+    engine::Vec2 canvasSize() const { return _canvasSize; }
+    // Labels waiting in the pool.
+    size_t idleCount() const { return _labels.size(); }
+
+    void Awake() override;
+
+private:
+    engine::Text* MakeLabel();
+    engine::Text* PopLabel();
+    void ReadCanvasSize();
+
+    engine::Weak<engine::RectTransform> _canvas;
+    engine::Vec2 _canvasSize{};
+    std::vector<engine::Weak<engine::Text>> _labels;  // a stack: the back is taken first
+};
+
+}  // namespace Game::UI
