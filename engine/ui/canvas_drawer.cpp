@@ -46,15 +46,21 @@ bool HasActiveMask(const GameObject& go) {
 // their shared edge runs from the top-right to the bottom-left corner it samples small textures
 // wrongly (a 2 x 2 picture comes out in one colour). Every such pair, taken in the order the
 // renderer pairs them, is rewritten clockwise with the edge from the top-left to the bottom-right.
-void CanonicalizeQuads(const std::vector<RenderVertex>& v, std::vector<int>& indices) {
-    const size_t triangles = indices.size() / 3;
+// The copy only mirrors the picture, never turns it: a rectangle whose texture runs across it (a
+// quarter turn) is sent instead as four triangles around an added centre vertex, which the renderer
+// draws as triangles. `in` holds clockwise triangles; `out` gets them rewritten in the same order.
+void CanonicalizeQuads(std::vector<RenderVertex>& v, const std::vector<int>& in, std::vector<int>& out) {
+    const size_t triangles = in.size() / 3;
     auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    auto sameUV = [](float a, float b) { return std::fabs(a - b) < 1e-5f; };
+    out.clear();
+    out.reserve(in.size());
     size_t t = 0;
-    while (t + 1 < triangles) {
-        int* a = &indices[t * 3];
+    while (t < triangles) {
+        const int* a = &in[t * 3];
         int corners[4];
         int n = 0;
-        for (int k = 0; k < 6 && n <= 4; ++k) {
+        for (int k = 0; t + 1 < triangles && k < 6 && n <= 4; ++k) {
             bool seen = false;
             for (int j = 0; j < n; ++j) seen = seen || corners[j] == a[k];
             if (!seen) {
@@ -87,11 +93,23 @@ void CanonicalizeQuads(const std::vector<RenderVertex>& v, std::vector<int>& ind
             else rect = false;
         }
         if (!rect || tl < 0 || tr < 0 || br < 0 || bl < 0) {
+            out.insert(out.end(), a, a + 3);
             ++t;
             continue;
         }
-        const int quad[6] = {tl, tr, br, tl, br, bl};
-        std::copy(quad, quad + 6, a);
+        const RenderVertex &p = v[static_cast<size_t>(tl)], &q = v[static_cast<size_t>(tr)],
+                           &r = v[static_cast<size_t>(br)], &s = v[static_cast<size_t>(bl)];
+        const bool alongSides = sameUV(p.u, s.u) && sameUV(q.u, r.u) && sameUV(p.v, q.v) && sameUV(s.v, r.v);
+        if (alongSides) {
+            out.insert(out.end(), {tl, tr, br, tl, br, bl});
+        } else {
+            RenderVertex centre = p;
+            centre.x = (p.x + q.x + r.x + s.x) / 4, centre.y = (p.y + q.y + r.y + s.y) / 4;
+            centre.u = (p.u + q.u + r.u + s.u) / 4, centre.v = (p.v + q.v + r.v + s.v) / 4;
+            const int c = static_cast<int>(v.size());
+            v.push_back(centre);  // may move the vertices: p..s are not read after this
+            out.insert(out.end(), {tl, tr, c, tr, br, c, br, bl, c, bl, tl, c});
+        }
         t += 2;
     }
 }
@@ -133,7 +151,7 @@ bool DrawUIMesh(RenderBatcher& batcher, const UIMesh& mesh, const Mat4& m, Color
     if (maxX <= static_cast<float>(bounds.x) || maxY <= static_cast<float>(bounds.y) ||
         minX >= static_cast<float>(bounds.x + bounds.width) || minY >= static_cast<float>(bounds.y + bounds.height))
         return false;
-    std::vector<int>& indices = scratch.indices;
+    std::vector<int>& indices = scratch.clockwise;
     indices.assign(mesh.indices.begin(), mesh.indices.end());
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const RenderVertex& p = vertices[static_cast<size_t>(indices[i])];
@@ -142,9 +160,9 @@ bool DrawUIMesh(RenderBatcher& batcher, const UIMesh& mesh, const Mat4& m, Color
         // y grows downwards on the device: clockwise on screen is a positive cross product.
         if ((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x) < 0) std::swap(indices[i + 1], indices[i + 2]);
     }
-    CanonicalizeQuads(vertices, indices);
-    batcher.Add(mesh.texture, BlendMode::Alpha, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                static_cast<int>(indices.size()));
+    CanonicalizeQuads(vertices, indices, scratch.indices);
+    batcher.Add(mesh.texture, BlendMode::Alpha, vertices.data(), static_cast<int>(vertices.size()),
+                scratch.indices.data(), static_cast<int>(scratch.indices.size()));
     return true;
 }
 

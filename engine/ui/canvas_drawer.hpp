@@ -24,11 +24,14 @@ float DeviceScaleOf(const Mat4& localToDevice);
 // Sends one mesh to the batcher: positions through `localToDevice`, one colour for every vertex.
 // With `snap` and no rotation the mesh moves by under a pixel so its first vertex lands on a whole
 // pixel. Every triangle is sent clockwise on the device (SDL's software renderer samples
-// axis-aligned quads of the other winding wrongly). Meshes entirely outside `bounds` (device
-// pixels) are skipped. Returns whether it drew.
+// axis-aligned quads of the other winding wrongly), and an axis-aligned quad whose texture is
+// turned across it (a quarter turn) goes as four triangles around an added centre vertex, since
+// that renderer copies such quads unturned. Meshes entirely outside `bounds` (device pixels) are
+// skipped. Returns whether it drew.
 struct UIDrawScratch {
     std::vector<RenderVertex> vertices;
-    std::vector<int> indices;
+    std::vector<int> clockwise;  // the mesh's triangles, each turned clockwise
+    std::vector<int> indices;    // what is sent
 };
 bool DrawUIMesh(RenderBatcher& batcher, const UIMesh& mesh, const Mat4& localToDevice, Color color, bool snap,
                 const ClipRect& bounds, UIDrawScratch& scratch);

@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/ui_object.hpp"
+#include "game/localisation/string_format.hpp"
 #include "game/ui/components/ui_level_button.hpp"
 #include "game/ui/screens/menu_level_flow.hpp"
 
@@ -49,6 +50,8 @@ void UILevelsDialog::BuildButtons() {
             world().DestroyImmediate(copy);
             return;
         }
+        // One name per level, so scripts and tools can point at a level's button.
+        copy->SetName(StringFormat::Format(LEVEL_BUTTON_NAME_FORMAT, i + 1));
         if (level) button->Load(*level);
         _levelButtons.emplace_back(button);
     }

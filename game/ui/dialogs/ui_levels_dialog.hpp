@@ -42,6 +42,8 @@ public:
     ROOMLOCK_COMPONENT_NAME()
 
     static constexpr float SHOW_TIME = 0.3f;
+    // Each level's button is named after its level: "LevelButton007".
+    static constexpr const char* LEVEL_BUTTON_NAME_FORMAT = "LevelButton{0:D3}";
     static constexpr float KEEP_AT_TOP_MARGIN = 65;
     static constexpr float BELOW_MIDDLE = 150;
 

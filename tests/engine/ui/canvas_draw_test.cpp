@@ -112,6 +112,55 @@ TEST(CanvasDrawTest, TexturedImagesShowTheirPictureTheRightWayUpWhateverTheWindi
     EXPECT_TRUE(PixelNear(*frame, 75, 25, YELLOW));
 }
 
+TEST(CanvasDrawTest, TurnedAndMirroredImagesTurnTheirPictureAndKeepTheirShape) {
+    // An 80 x 40 image around (100, 75) showing a picture in quarters: red top-left, green
+    // top-right, blue bottom-left, yellow bottom-right. Quarter turns stand it 40 x 80.
+    const Color32 YELLOW{255, 255, 0, 255};
+    auto texture = std::make_shared<Texture>(32, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) texture->SetPixel32(x, y, y >= 8 ? (x < 16 ? RED : GREEN) : (x < 16 ? BLUE : YELLOW));
+    ui_test::RenderedCanvas ui;
+    Image& image = ui.BoxWith<Image>("picture", 0, 0, 80, 40);
+    image.SetSprite(Sprite::FromTexture(texture, {.filterMode = FilterMode::Point}));
+    image.rectTransform()->SetPivot({0.5f, 0.5f});
+    image.rectTransform()->SetAnchoredPosition({100, 75});
+    struct Case {
+        const char* what;
+        float degrees, scaleX;
+        bool standing;
+        Color32 topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"upright", 0, 1, false, RED, GREEN, BLUE, YELLOW},
+        {"a quarter turn anticlockwise", 90, 1, true, GREEN, YELLOW, RED, BLUE},
+        {"a half turn", 180, 1, false, YELLOW, BLUE, GREEN, RED},
+        {"three quarters anticlockwise", 270, 1, true, BLUE, RED, YELLOW, GREEN},
+        {"a quarter turn clockwise", -90, 1, true, BLUE, RED, YELLOW, GREEN},
+        {"mirrored", 0, -1, false, GREEN, RED, YELLOW, BLUE},
+        {"mirrored, then a quarter turn", 90, -1, true, RED, BLUE, GREEN, YELLOW},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        image.transform().SetLocalScale({c.scaleX, 1, 1});
+        image.transform().SetLocalEulerAngles({0, 0, c.degrees});
+        auto frame = ui.Frame();
+        ASSERT_TRUE(frame);
+        const int dx = c.standing ? 10 : 20, dy = c.standing ? 20 : 10;
+        EXPECT_TRUE(PixelNear(*frame, 100 - dx, 75 + dy, c.topLeft));
+        EXPECT_TRUE(PixelNear(*frame, 100 + dx, 75 + dy, c.topRight));
+        EXPECT_TRUE(PixelNear(*frame, 100 - dx, 75 - dy, c.bottomLeft));
+        EXPECT_TRUE(PixelNear(*frame, 100 + dx, 75 - dy, c.bottomRight));
+        // The other shape's far ends stay empty.
+        if (c.standing) {
+            EXPECT_TRUE(PixelNear(*frame, 65, 75, BLACK));
+            EXPECT_TRUE(PixelNear(*frame, 135, 75, BLACK));
+        } else {
+            EXPECT_TRUE(PixelNear(*frame, 100, 40, BLACK));
+            EXPECT_TRUE(PixelNear(*frame, 100, 110, BLACK));
+        }
+    }
+}
+
 TEST(CanvasDrawTest, CanvasesDrawBySortingOrderWhateverTheOrderTheyCameIn) {
     ui_test::RenderedCanvas ui;
     Panel(ui, "below", {0, 0, 100, 100}, {1, 0, 0});

@@ -21,6 +21,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/scene_boot.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "scene_pictures.hpp"
 
 namespace scene_test {
 
@@ -101,6 +102,11 @@ protected:
         Frames(1);
         input.InjectKeyUp(engine::Key::Escape);
         Frames(1);
+    }
+
+    // The next frame as drawn into `target` (see scene_pictures.hpp); saved as `file` when named.
+    std::shared_ptr<engine::Texture> Picture(engine::SdlOffscreenTarget& target, const std::string& file = {}) {
+        return DrawPicture(*world, target, [this] { Frames(1); }, file);
     }
 
     bool OverlayShown() { return ui().Hover() && ui().Hover()->IsVisible(); }

@@ -20,11 +20,6 @@ namespace {
 using namespace scene_test;
 using Type = UIDialog::Type;
 
-std::filesystem::path PictureDir() {
-    const char* dir = std::getenv("ROOMLOCK_PICTURE_DIR");
-    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
-}
-
 class DialogPicturesTest : public BootedScene {
 protected:
     void SetUp() override {
@@ -37,18 +32,7 @@ protected:
 
     // Draws the next frame and keeps it; saved as dialog_<name>.png when a name is given.
     std::shared_ptr<engine::Texture> Picture(const std::string& name = {}) {
-        auto& renderer = world->GetSystem<engine::SceneRenderer>();
-        renderer.SetDevice(&target->device());
-        Frames(1);
-        renderer.SetDevice(nullptr);
-        std::string error;
-        auto pixels = target->ReadPixels(error);
-        EXPECT_TRUE(pixels) << error;
-        if (!name.empty()) {
-            const std::string path = (PictureDir() / ("dialog_" + name + ".png")).string();
-            EXPECT_TRUE(target->SavePng(path, error)) << error;
-        }
-        return pixels;
+        return BootedScene::Picture(*target, name.empty() ? std::string() : "dialog_" + name + ".png");
     }
 
     std::unique_ptr<engine::SdlOffscreenTarget> target;

@@ -37,11 +37,6 @@ namespace {
 
 using namespace scene_test;
 
-std::filesystem::path HintPictureDir() {
-    const char* dir = std::getenv("ROOMLOCK_PICTURE_DIR");
-    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
-}
-
 class HintPicturesTest : public BootedScene {
 protected:
     void SetUp() override {
@@ -87,14 +82,8 @@ protected:
     }
 
     void Picture(const std::string& name) {
-        auto& renderer = world->GetSystem<engine::SceneRenderer>();
-        renderer.SetDevice(&target->device());
-        Frames(1);
-        renderer.SetDevice(nullptr);
-        std::string error;
-        EXPECT_TRUE(target->SavePng((HintPictureDir() / ("hint_" + name + ".png")).string(), error)) << error;
-        last = target->ReadPixels(error);
-        ASSERT_TRUE(last) << error;
+        last = BootedScene::Picture(*target, "hint_" + name + ".png");
+        ASSERT_TRUE(last);
     }
 
     // The brightest pixel (sum of channels) within `radius` pixels of a world point.

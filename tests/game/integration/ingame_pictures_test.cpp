@@ -20,11 +20,6 @@ namespace {
 using namespace scene_test;
 using Type = UIDialog::Type;
 
-std::filesystem::path InGamePictureDir() {
-    const char* dir = std::getenv("ROOMLOCK_PICTURE_DIR");
-    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
-}
-
 class InGamePicturesTest : public BootedScene {
 protected:
     void SetUp() override {
@@ -38,15 +33,7 @@ protected:
     void TearDown() override { world->GetSystem<engine::SceneRenderer>().SetDevice(nullptr); }
 
     std::shared_ptr<engine::Texture> Picture(const std::string& name) {
-        auto& renderer = world->GetSystem<engine::SceneRenderer>();
-        renderer.SetDevice(&target->device());
-        Frames(1);
-        renderer.SetDevice(nullptr);
-        std::string error;
-        auto pixels = target->ReadPixels(error);
-        EXPECT_TRUE(pixels) << error;
-        EXPECT_TRUE(target->SavePng((InGamePictureDir() / ("ingame_" + name + ".png")).string(), error)) << error;
-        return pixels;
+        return BootedScene::Picture(*target, "ingame_" + name + ".png");
     }
 
     std::unique_ptr<engine::SdlOffscreenTarget> target;

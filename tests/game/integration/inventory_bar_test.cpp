@@ -32,11 +32,6 @@ using Game::Items::Entity;
 using Game::UI::Inventory::UICell;
 using Game::UI::Inventory::UIInventory;
 
-std::filesystem::path InventoryPictureDir() {
-    const char* dir = std::getenv("ROOMLOCK_PICTURE_DIR");
-    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
-}
-
 class Socket : public Game::Items::EntityBehaviour {
 public:
     int used = 0;
@@ -165,16 +160,7 @@ TEST_F(InventoryBarTest, PictureOfTheBarHoldingFourItems) {
     Frames(1);
     for (Entity* item : items) item->Pickup(true);
     bar->cells[1]->Select();
-    auto& renderer = world->GetSystem<engine::SceneRenderer>();
-    auto picture = [&](const char* name) {
-        renderer.SetDevice(&target->device());
-        Frames(1);
-        renderer.SetDevice(nullptr);
-        auto taken = target->ReadPixels(error);
-        EXPECT_TRUE(taken) << error;
-        EXPECT_TRUE(target->SavePng((InventoryPictureDir() / name).string(), error)) << error;
-        return taken;
-    };
+    auto picture = [&](const char* name) { return Picture(*target, name); };
     Frames(1);
     auto pixels = picture("inventory_bar.png");
     ASSERT_TRUE(pixels);

@@ -29,11 +29,6 @@ using Game::LevelController;
 constexpr int WIDE = 720;     // 720x960: the wider 0.75 screen
 constexpr int SQUARE = 960;   // 960x960: the widest supported screen
 
-std::filesystem::path FramePictureDir() {
-    const char* dir = std::getenv("ROOMLOCK_PICTURE_DIR");
-    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
-}
-
 class RoomFramePicturesTest : public BootedScene {
 protected:
     // Boots the scene again on a screen `width` x HEIGHT (the camera takes its aspect at boot).
@@ -54,15 +49,7 @@ protected:
         auto target = engine::SdlOffscreenTarget::Create(_width, HEIGHT, error);
         EXPECT_TRUE(target) << error;
         if (!target) return nullptr;
-        auto& renderer = world->GetSystem<engine::SceneRenderer>();
-        renderer.SetDevice(&target->device());
-        Frames(1);
-        renderer.SetDevice(nullptr);
-        auto pixels = target->ReadPixels(error);
-        EXPECT_TRUE(pixels) << error;
-        const std::string path = (FramePictureDir() / ("frame_" + name + ".png")).string();
-        EXPECT_TRUE(target->SavePng(path, error)) << error;
-        return pixels;
+        return BootedScene::Picture(*target, "frame_" + name + ".png");
     }
 
     // The pixel of `picture` under a point given in room coordinates.

@@ -12,14 +12,14 @@ from tpl import *
 import math
 
 STEPS = [
-    ("Level001TapOnRing",    "TutorialLevel001Message01", (1.9, 1.4),    "up",    None,    560),
+    ("Level001TapOnRing",    "TutorialLevel001Message01", (2.2, 1.4),    "up",    None,    560),
     ("Level001TapDoor",      "TutorialLevel001Message02", (0.0, 1.4),    "up",    None,    560),
-    ("Level002Drag",         "TutorialLevel002Message01", (-1.9, 2.6),   "down",  "down",  -420),
-    ("Level003Pick",         "TutorialLevel003Message01", (2.3, -3.6),   "up",    None,    560),
+    ("Level002Drag",         "TutorialLevel002Message01", (-2.1, 2.6),   "down",  "down",  -420),
+    ("Level003Pick",         "TutorialLevel003Message01", (2.3, -5.7),   "down",  None,    560),
     ("Level003Select",       "TutorialLevel003Message02", (-3.95, -8.36), "down", None,    560),
-    ("Level003Use",          "TutorialLevel003Message03", (1.9, 1.8),    "up",    None,    560),
-    ("Level003Drag",         "TutorialLevel003Message04", (1.9, 1.8),    "down",  "down",  560),
-    ("Level004Notification", "TutorialLevel004Message01", (0.0, 0.2),    "up",    "right", 560),
+    ("Level003Use",          "TutorialLevel003Message03", (2.2, 1.8),    "up",    None,    560),
+    ("Level003Drag",         "TutorialLevel003Message04", (2.2, 1.8),    "down",  "down",  560),
+    ("Level004Notification", "TutorialLevel004Message01", (0.0, 0.93),   "up",    "right", 560),
     ("Level006Rotate",       "TutorialLevel006Message01", (0.0, -1.0),   "up",    None,    560),
 ]
 
