@@ -4,24 +4,17 @@
 // $ROOMLOCK_PICTURE_DIR when set, else the test's temporary folder, for a look by eye.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/platform/sdl_offscreen_target.hpp"
 #include "engine/render/scene_renderer.hpp"
-#include "engine/render/texture.hpp"
 #include "hog_scene_fixture.hpp"
 
 namespace {
 
 using namespace scene_test;
-
-std::filesystem::path HogPictureDir() {
-    const char* dir = std::getenv("ROOMLOCK_PICTURE_DIR");
-    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
-}
 
 class HogPicturesTest : public HogScene {
 protected:
@@ -34,14 +27,7 @@ protected:
     }
     void TearDown() override { world->GetSystem<engine::SceneRenderer>().SetDevice(nullptr); }
 
-    void Picture(const std::string& name) {
-        auto& renderer = world->GetSystem<engine::SceneRenderer>();
-        renderer.SetDevice(&target->device());
-        Frames(1);
-        renderer.SetDevice(nullptr);
-        std::string error;
-        EXPECT_TRUE(target->SavePng((HogPictureDir() / ("hog_" + name + ".png")).string(), error)) << error;
-    }
+    void Picture(const std::string& name) { BootedScene::Picture(*target, "hog_" + name + ".png"); }
 
     // Plays the location at `path` in Maya's place and takes its pictures.
     void PlayAndPicture(const std::string& path, const std::string& name, bool all) {
