@@ -123,13 +123,14 @@ void HOGController::OnMiss(engine::Vec3 position) {
     Play("HogMiss");
 }
 
-void HOGController::OnShowHint(engine::Vec3) {
+bool HOGController::OnShowHint(engine::Vec3) {
     const int index = _search.ChooseHint(world().random());
     HOGObject* object = index >= 0 ? ObjectAt(index) : nullptr;
-    if (!object) return;
+    if (!object) return false;
     object->PunchForHint();
     if (HogHint* effect = _hint.Get()) effect->Show(object->transform().position() + engine::Vec3{0, 0, HINT_Z_OFFSET});
     Play("HogHint");
+    return true;
 }
 
 std::vector<HOGObject*> HOGController::searchableObjects() const {

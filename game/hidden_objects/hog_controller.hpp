@@ -52,8 +52,8 @@ public:
     // From the background: a tap that found nothing, at this world point.
     void OnMiss(engine::Vec3 position);
     // Points at one of the objects still sought; nothing when none is. `fromPosition` (where the
-    // hint button is) is not used.
-    void OnShowHint(engine::Vec3 fromPosition);
+    // hint button is) is not used. True when a hint was shown.
+    bool OnShowHint(engine::Vec3 fromPosition);
 
     void Pause() { _paused = true; }
     void Continue() { _paused = false; }

@@ -5,6 +5,8 @@
 #include "engine/routine/routine.hpp"
 #include "engine/routine/routine_scheduler.hpp"
 #include "game/hidden_objects/hog_manager.hpp"
+#include "game/ui/hog/ui_objects_list.hpp"
+#include "game/ui/screens/ui_hog_screen.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace Game::HOG {
@@ -24,7 +26,13 @@ UI::UIGates* Gates() {
     return ui ? ui->GetGates() : nullptr;
 }
 
-// Stands in for the message dialog's count-down: the search goes on once the gates have opened.
+UI::Hog::UIObjectsList* ObjectsList() {
+    UIManager* ui = UIManager::Instance();
+    return ui ? ui->GetObjectsListController() : nullptr;
+}
+
+// Stands in for the message dialog's count-down without the hidden-object screen: the search goes
+// on once the gates have opened.
 engine::Routine ContinueOnceUnlocked(engine::Weak<HOGManager> manager) {
     while (manager && manager->Locked()) co_await engine::WaitNextFrame();
     if (HOGManager* live = manager.Get()) live->Continue();
@@ -57,20 +65,33 @@ public:
                            PAUSE_DIALOG_TIME, nullptr);
     }
     // The hidden-object screen's ShowMessage (its message dialog counts `time` down while the
-    // manager is unlocked, then continues it). Until that screen is in, the search goes on as
-    // soon as the gates have opened.
-    void ShowMessage(const std::string&, float) override {
+    // manager is unlocked, then continues it). Without that screen (a world without the interface)
+    // the search goes on as soon as the gates have opened.
+    void ShowMessage(const std::string& message, float time) override {
+        UIManager* ui = UIManager::Instance();
+        auto* screen = ui ? dynamic_cast<UI::Screens::UIHogScreen*>(ui->GetCurrentScreen()) : nullptr;
+        if (screen) {
+            screen->ShowMessage(message, time);
+            return;
+        }
         HOGManager* manager = HOGManager::Instance();
         if (!manager) return;
         if (!manager->Locked()) manager->Continue();
         else engine::StartRoutine(*manager, ContinueOnceUnlocked(manager));
     }
-    // The interface manager's object list (UIObjectsList): LinkObject, UnlinkObject,
-    // PlayUnlinkingAnimation, UnlinkAll. Nothing to show until the list is in.
-    void LinkObject(HOGObject&) override {}
-    void UnlinkObject(HOGObject&) override {}
-    void PlayUnlinkingAnimation(HOGObject&) override {}
-    void UnlinkAll() override {}
+    // The object list registered with the interface manager (none: nothing shown).
+    void LinkObject(HOGObject& object) override {
+        if (auto* list = ObjectsList()) list->LinkObject(object);
+    }
+    void UnlinkObject(HOGObject& object) override {
+        if (auto* list = ObjectsList()) list->UnlinkObject(object);
+    }
+    void PlayUnlinkingAnimation(HOGObject& object) override {
+        if (auto* list = ObjectsList()) list->PlayUnlinkingAnimation(object);
+    }
+    void UnlinkAll() override {
+        if (auto* list = ObjectsList()) list->UnlinkAll();
+    }
     // A search in a door level completes the level when its last object is found.
     void CompleteLevel() override {
         if (Managers::GameManager* game = Managers::GameManager::Instance()) game->CompleteLevel();

@@ -3,10 +3,10 @@
 // IHOGLinks, which the world's HOGLinks system holds.
 //
 // The default links (hog_links.cpp) are the game's own: screens, dialogs and gates through
-// UIManager. Where a part is not in yet they stand in the way a headless run needs: gates that do
-// not exist close and open at once, the "get ready" message continues the search once the gates
-// have opened, the object list and the level completion do nothing. Tests replace them with a
-// recorder.
+// UIManager, the object list it holds, the hidden-object screen's message. Without the interface
+// (a bare world) they stand in the way a headless run needs: gates that do not exist close and open
+// at once, the "get ready" message continues the search once the gates have opened, and the object
+// list shows nothing. Tests replace them with a recorder.
 #pragma once
 
 #include <functional>

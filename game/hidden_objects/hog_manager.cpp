@@ -221,8 +221,9 @@ void HOGManager::Continue() {
     if (HOGController* controller = _currentLocationController.Get()) controller->Continue();
 }
 
-void HOGManager::ShowHint(engine::Vec3 fromPosition) {
-    if (HOGController* controller = _currentLocationController.Get()) controller->OnShowHint(fromPosition);
+bool HOGManager::ShowHint(engine::Vec3 fromPosition) {
+    HOGController* controller = _currentLocationController.Get();
+    return controller && controller->OnShowHint(fromPosition);
 }
 
 bool HOGManager::OnSearchCompleted(HOGController& controller) {

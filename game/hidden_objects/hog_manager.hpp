@@ -79,7 +79,8 @@ public:
     // happens while no location is loaded.
     void Pause();
     void Continue();
-    void ShowHint(engine::Vec3 fromPosition);
+    // True when a hint was shown (a location is loaded and an object is sought).
+    bool ShowHint(engine::Vec3 fromPosition);
     // Tears the current location down (object list emptied, its sounds released); the screen stays.
     void ReplayCurrentLocation();
     // Tears the current location down and goes back to the menu screen.

@@ -12,6 +12,9 @@
 
 namespace Game::HOG {
 
+void HOGObject::SetController(HOGController* controller) { _controller = controller; }
+HOGController* HOGObject::controller() const { return _controller.Get(); }
+
 std::shared_ptr<engine::Sprite> HOGObject::GetSprite() {
     engine::SpriteRenderer* renderer = spriteRenderer();
     return renderer ? renderer->sprite() : nullptr;

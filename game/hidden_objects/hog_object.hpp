@@ -37,8 +37,8 @@ public:
     std::string translationKey;
     Difficulty difficulty = Difficulty::Easy;
 
-    void SetController(HOGController* controller) { _controller = controller; }
-    HOGController* controller() const { return _controller.Get(); }
+    void SetController(HOGController* controller);
+    HOGController* controller() const;
 
     // The picture the object list shows; none without a sprite renderer.
     std::shared_ptr<engine::Sprite> GetSprite();

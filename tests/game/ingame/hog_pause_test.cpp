@@ -31,7 +31,7 @@ protected:
         ASSERT_NE(hog->currentLocationController(), nullptr) << "the location did not load";
         Seconds(0.5f);
         Tap("Gates");  // the player lets the closed gates open over the location
-        Seconds(1.5f);
+        Seconds(4.0f);  // the gates open (0.8 s), then the "get ready" countdown (2.1 s) ends and hides
         search = hog->currentLocationController();
         ASSERT_EQ(ui().GetCurrentScreen()->type, scene_test::UIScreen::Type::Hog);
         ASSERT_FALSE(search->paused()) << "the search runs";

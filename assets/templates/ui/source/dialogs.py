@@ -157,25 +157,40 @@ def hog_locations_dialog():
     group = node("Buttons", at(0, 530, 880, 680),
                  [{"type": "GridLayoutGroup", "fields": {"cellSize": [420, 320], "spacing": [36, 36], "childAlignment": "MiddleCenter",
                                                          "constraint": "FixedColumnCount", "constraintCount": 2}}])
+    # The order of the cards; each location needs stars on the one before it.
+    order = [("Maya", "maya"), ("England", "england"), ("DaVinci", "davinci"), ("Steampunk", "steampunk")]
+    cards = []
+    for i, (t, f) in enumerate(order):
+        cards.append({"locationType": t, "hasRequirement": i > 0, "requiredLocationType": order[i - 1][0] if i else t,
+                      "background": S + "hog_location_%s.svg" % f})
+    cont = calls(("", "UIHogLocationsDialog", "Continue"))
     return dialog("HogLocationsDialog", "HogLocations", 960, "DialogHogLocations", [
-        node("Inset", stretch(36, 50, 36, 124), [image("dialog_inset.svg", "Sliced")]), group], w=980)
+        node("Inset", stretch(36, 50, 36, 124), [image("dialog_inset.svg", "Sliced")]), group], w=980,
+        component="UIHogLocationsDialog", close_call=cont,
+        fields={"buttons": cards, "buttonPrefab": "templates/ui/location_button.json", "buttonsGroup": "Buttons"})
 
 def hog_completed_dialog():
     stars = node("Stars", at(0, 260, 560, 120), [image("stars_bar_empty.svg", preserve=True)], [
         node("Filled", stretch(), [image("stars_bar_filled.svg", "Filled", preserve=True, fillMethod="Horizontal", fillOrigin=0, fillAmount=0.6)])])
     score_plate = node("ScorePlate", at(0, 510, 520, 170), [image("message_plate.svg", "Sliced")], [
         plain_label("Score", stretch(20, 10, 20, 10), "0", 96, GOLD, bold=True)])
-    cont = button("ContinueButton", at(0, 820, 480, 150), "button_primary.svg", "DialogContinue", DARK, 48)
+    cont = button("ContinueButton", at(0, 820, 480, 150), "button_primary.svg", "DialogContinue", DARK, 48,
+                  calls(("", "UIHogCompletedDialog", "Continue")))
     return dialog("HogCompletedDialog", "HogCompleted", 960, "DialogHogCompleted", [
         stars,
         label("ScoreCaption", at(0, 380, 760, 70), "DialogHogCompletedScore", 40, MUTED, best=(24, 40)),
         score_plate,
-        plain_label("NextStar", at(0, 660, 800, 80), "", 38, CREAM),
-        cont], close=False)
+        plain_label("NextStar", at(0, 660, 800, 80), "", 38, CREAM, best=(22, 38)),
+        cont], close=False, component="UIHogCompletedDialog",
+        fields={"scoreLabel": "ScorePlate/Score", "nextStarScoreLabel": "NextStar", "buttonBackgroundImage": "ContinueButton",
+                "starsImage": "Stars/Filled", "buttonBackgroundEnabledSprite": S + "button_primary.svg",
+                "buttonBackgroundDisabledSprite": S + "button_disabled.svg"})
 
 def hog_message_dialog():
     return node("HogMessageDialog", rect((0.5, 0.5), (0.5, 0.5), (0, 100), (W, 760)),
-                [{"type": "UIDialog", "fields": {"type": "HogMessage", "animationType": "Fade"}},
+                [{"type": "UIHogMessageDialog", "fields": {"type": "HogMessage", "animationType": "Fade",
+                                                            "foregroundMessageLabel": "Message/Label",
+                                                            "foregroundTimerLabel": "Timer/Value"}},
                  {"type": "CanvasGroup", "fields": {"alpha": 1}}], [
         node("Message", at(0, 150, 800, 180), [image("title_ribbon.svg", "Sliced")], [
             node("Label", rect((0.5, 0.5), (0.5, 0.5), (0, 8), (560, 110)),
@@ -187,8 +202,9 @@ def hog_failed_dialog():
     return dialog("HogFailedDialog", "HogFailed", 800, "DialogFailedTitle", [
         emblem("emblem_hourglass.svg", 250),
         body("DialogFailedMessage", 455, 130, 44),
-        secondary("MenuButton", "DialogMenu", -200, 650, 360),
-        primary("ReplayButton", "DialogRestart", 200, 650, 360)], close=False)
+        secondary("MenuButton", "DialogMenu", -200, 650, 360, calls(("", "UIHogFailed", "Continue"))),
+        primary("ReplayButton", "DialogRestart", 200, 650, 360, calls(("", "UIHogFailed", "Replay")))], close=False,
+        component="UIHogFailed")
 
 def rewarded(name, dtype, title, desc, em, watch_method):
     # The dialog writes the description itself (the offer, or the no-connection text while no video

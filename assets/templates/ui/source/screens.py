@@ -73,12 +73,13 @@ def top_bar(center):
     kids += center
     return node("TopBar", rect((0, 1), (0.5, 1), (0, 0), (0, 150), anchor_max=(1, 1)), [], kids)
 
-def pause_button():
-    return icon_button("PauseButton", rect((0, 1), (0.5, 0.5), (84, -66), (118, 118)), "icon_pause.svg", handler=show_dialog("Pause"))
+def pause_button(onclick=None):
+    return icon_button("PauseButton", rect((0, 1), (0.5, 0.5), (84, -66), (118, 118)), "icon_pause.svg", onclick,
+                       handler=None if onclick else show_dialog("Pause"))
 
-def hint_button(name="HintButton", with_timer=False, handler=None):
+def hint_button(name="HintButton", with_timer=False, handler=None, onclick=None):
     kids = [node("Glow", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (230, 230)), [image("hint_glow.svg")])]
-    kids.append(icon_button("Button", stretch(), "icon_hint.svg", handler=handler))
+    kids.append(icon_button("Button", stretch(), "icon_hint.svg", onclick, handler=handler))
     if with_timer:
         kids.append(node("TimerGroup", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (96, 96)),
                          [{"type": "CanvasGroup", "fields": {"alpha": 0}}, image("timer_badge.svg", preserve=True)],
@@ -108,12 +109,21 @@ def inventory_cells(n=6, size=150, gap=8):
     return cells
 
 def object_slot(i, x):
+    # The picture and the name start hidden: UIObjectsList shows them for the object it links here.
+    picture = image(None, preserve=True)
+    picture["enabled"] = False
+    name = text_comp(28, INK, True, text="", best=(16, 28))
+    name["enabled"] = False
     return node("Object%d" % i, rect((0.5, 0.5), (0.5, 0.5), (x, -6), (300, 200)), [image("hog_slot.svg", "Sliced")], [
-        node("Image", rect((0.5, 1), (0.5, 0.5), (0, -78), (130, 110)), [image(None, preserve=True)], active=False),
-        plain_label("Label", rect((0.5, 0), (0.5, 0), (0, 40), (270, 56)), "", 30, INK, bold=True, best=(18, 30))])
+        node("Image", rect((0.5, 1), (0.5, 0.5), (0, -76), (130, 130)), [picture]),
+        node("Label", rect((0.5, 0), (0.5, 0.5), (0, 28), (276, 44)), [name])])
 
-def object_list(name, active=True):
-    return node(name, stretch(), [], [object_slot(i + 1, (i - 1) * 320) for i in range(3)], active=active)
+def object_list(name, active=True, parent="InventoryBar/"):
+    # Reference paths start at the screen's root: the list sits in the inventory bar.
+    slots = [parent + name + "/Object%d" % (i + 1) for i in range(3)]
+    links = [{"label": "%s/Label" % s, "image": "%s/Image" % s} for s in slots]
+    return node(name, stretch(), [{"type": "UIObjectsList", "fields": {"links": links}}],
+                [object_slot(i + 1, (i - 1) * 320) for i in range(3)], active=active)
 
 def inventory_bar(kids):
     return node("InventoryBar", rect((0, 0), (0.5, 0), (0, 0), (0, 260), anchor_max=(1, 0)),
@@ -124,11 +134,15 @@ def game_screen():
     bar["components"].append({"type": "UIInventory", "fields": {
         "cells": ["InventoryBar/Cells/Cell%d/Slot" % (i + 1) for i in range(6)],
         "levelName": "TopBar/LevelPlate/LevelLabel"}})
-    return screen("GameScreen", "Game", [
+    # A room that is itself a hidden-object search shows the object list instead of the cells.
+    cells = {"type": "GameScreenController", "fields": {"defaultCells": "InventoryBar/Cells", "hogCells": "InventoryBar/ObjectsList"}}
+    root = screen("GameScreen", "Game", [
         top_bar([pause_button(), level_plate(text="Level 001", extra=[{"type": "UILevelIdLabel"}]),
                  hint_button(handler={"type": "UIShowHintButton"})]),
         bar,
-    ])
+    ], [cells])
+    root["components"][1]["fields"]["onShown"] = calls(("", "GameScreenController", "OnShown"))
+    return root
 
 # ---- hidden objects ----------------------------------------------------------------------------
 
@@ -136,10 +150,18 @@ def hog_screen():
     multiplier = node("Multiplier", rect((1, 1), (0.5, 0.5), (-240, -66), (112, 112)), [image("multiplier_back.svg", preserve=True)], [
         node("Ring", stretch(), [image("multiplier_ring.svg", "Filled", preserve=True, fillMethod="Radial360", fillOrigin=2, fillAmount=0)]),
         plain_label("Value", stretch(8, 8, 8, 8), "", 40, TITLE, bold=True)])
-    return screen("HogScreen", "Hog", [
-        top_bar([pause_button(), level_plate("TimerPlate", "TimerLabel", "00:00"), multiplier, hint_button(with_timer=True)]),
-        inventory_bar([object_list("ObjectsList")]),
-    ])
+    hint = "TopBar/HintButton/"
+    hog = {"type": "UIHogScreen", "fields": {"type": "Hog", "onShown": [],
+           "hintButtonTransform": "TopBar/HintButton", "levelTimerLabel": "TopBar/TimerPlate/TimerLabel",
+           "multiplierIndicatorLabel": "TopBar/Multiplier/Value", "multiplierIndicatorView": "TopBar/Multiplier/Ring",
+           "hintTimerLabel": hint + "TimerGroup/Seconds", "hintButtonView": hint + "Button",
+           "hintTimerGroup": hint + "TimerGroup", "hintEffectView": hint + "Glow"}}
+    bar = top_bar([pause_button(calls(("", "UIHogScreen", "OnPause"))), level_plate("TimerPlate", "TimerLabel", "00:00"), multiplier,
+                   hint_button(with_timer=True, onclick=calls(("", "UIHogScreen", "OnHint")))])
+    # The bar takes the taps that miss its buttons (the hint button cooling down among them), so
+    # they never reach the picture below as misses.
+    bar["children"][0]["components"][1]["fields"]["raycastTarget"] = True
+    return node("HogScreen", stretch(), [hog], [bar, inventory_bar([object_list("ObjectsList")])])
 
 # ---- overlay, gates ----------------------------------------------------------------------------
 
@@ -200,8 +222,10 @@ def location_button():
     message = node("Message", rect((0.5, 0.5), (0.5, 0.5), (0, -40), (360, 120)),
                    [text_comp(28, CREAM, True, best=(16, 28), spacing=1.05), key("DialogHogLocationsLocked")],
                    [node("Padlock", rect((0.5, 1), (0.5, 0), (0, 8), (64, 76)), [image("padlock.svg", preserve=True)])], active=False)
-    return node("LocationButton", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (420, 320)),
-                [{"type": "Button", "fields": {"onClick": []}}, {"type": "UIButton"}], [
+    card = {"type": "UILocationButton", "fields": {"backgroundImageView": "Picture", "starsView": "StarsFill",
+                                                   "starsBackgroundView": "StarsBackground", "pointsLabel": "Points",
+                                                   "messageLabel": "Message"}}
+    return node("LocationButton", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (420, 320)), [card, {"type": "UIButton"}], [
         node("Picture", stretch(24, 24, 24, 24), [image("hog_location_maya.svg", raycast=True)]),
         node("Frame", stretch(), [image("location_frame.svg", "Sliced", fillCenter=False)]),
         stars_bg, stars, points, message])
