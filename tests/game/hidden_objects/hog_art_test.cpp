@@ -37,7 +37,7 @@ struct LocationCase {
     const char* folder;
     const char* location;
 };
-constexpr LocationCase LOCATIONS[] = {{"maya", "Maya"}, {"england", "England"}, {"davinci", "DaVinci"}};
+constexpr LocationCase LOCATIONS[] = {{"maya", "Maya"}, {"england", "England"}, {"davinci", "DaVinci"}, {"steampunk", "Steampunk"}};
 
 void PrintTo(const LocationCase& c, std::ostream* out) { *out << c.location; }
 
