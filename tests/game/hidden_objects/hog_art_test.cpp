@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <numbers>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -37,7 +37,7 @@ struct LocationCase {
     const char* folder;
     const char* location;
 };
-constexpr LocationCase LOCATIONS[] = {{"maya", "Maya"}, {"england", "England"}, {"davinci", "DaVinci"}};
+constexpr LocationCase LOCATIONS[] = {{"maya", "Maya"}, {"england", "England"}, {"davinci", "DaVinci"}, {"steampunk", "Steampunk"}};
 
 void PrintTo(const LocationCase& c, std::ostream* out) { *out << c.location; }
 
@@ -54,7 +54,7 @@ std::filesystem::path PictureDir() {
 Polygon PlacedBox(engine::Vec2 size, const Json& entry) {
     const double x = entry["position"][0], y = entry["position"][1];
     const double scale = entry.value("scale", 1.0);
-    const double angle = entry.value("rotation", 0.0) * M_PI / 180.0;
+    const double angle = entry.value("rotation", 0.0) * std::numbers::pi / 180.0;
     const double hw = size.x * scale / 2, hh = size.y * scale / 2;
     const double c = std::cos(angle), s = std::sin(angle);
     Polygon out;

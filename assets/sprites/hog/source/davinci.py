@@ -419,8 +419,8 @@ OBJECTS = [
     ("HOGApple", "apple", 1.5, 2.95, 0, 0.75, 11, "Easy"),
     ("HOGJugful", "jug", -2.8, 3.4, 0, 0.8, 11, "Medium"),
     ("HOGGoblet", "goblet", 2.55, 3.45, 0, 0.75, 11, "Medium"),
-    ("HOGStar", "star", -1.55, 7.2, 15, 0.7, 11, "Hard"),
-    ("HOGMoon", "moon", 1.85, 6.9, -10, 0.75, 11, "Hard"),
+    ("HOGStar", "star", -2.05, 6.75, 15, 0.75, 11, "Hard"),
+    ("HOGMoon", "moon", 2.4, 6.8, -10, 0.75, 11, "Hard"),
     ("HOGGlobe", "globe", 3.9, 6.35, 0, 0.72, 11, "Medium"),
     ("HOGFlask", "flask", -2.7, 6.2, 0, 0.75, 11, "Medium"),
     ("HOGGarlic", "garlic", 4.2, 3.3, 0, 0.75, 11, "Hard"),
@@ -433,7 +433,7 @@ DECOYS = [
     ("easel", 2.6, -0.7, 0, 0.9, 5),
     ("barrel", -2.6, -2.0, 0, 0.85, 5),
     ("crate", -4.5, -2.4, 0, 0.8, 6),
-    ("wing_model", 0.1, 6.0, 0, 1.0, 4),
+    ("wing_model", 0.1, 6.0, 0, 1.0, 12),
     ("stool", 0.2, -2.6, 0, 0.8, 5),
 ]
 

@@ -430,13 +430,13 @@ def background():
 
 OBJECTS = [
     # key, sprite, x, y, rotation, scale, order, difficulty
-    ("HOGBanana", "banana", 1.6, -3.2, 12, 0.85, 12, "Easy"),
+    ("HOGBanana", "banana", 2.0, -3.15, 12, 0.85, 12, "Easy"),
     ("HOGMask", "mask", -3.9, 3.6, 0, 0.8, 11, "Medium"),
     ("HOGTotem", "totem", 3.5, 0.9, 0, 0.75, 11, "Medium"),
     ("HOGSkull", "skull", -1.9, -3.3, -8, 0.8, 12, "Easy"),
     ("HOGSpear", "spear", 4.3, 5.0, -18, 0.9, 11, "Hard"),
     ("HOGMachete", "machete", -4.1, -5.3, 64, 0.8, 14, "Medium"),
-    ("HOGGem", "gem", 0.05, -1.45, 0, 0.8, 12, "Hard"),
+    ("HOGGem", "gem", 0.75, -3.4, -12, 0.8, 12, "Hard"),
     ("HOGSun", "sun", 0.0, 6.8, 0, 0.75, 11, "Medium"),
     ("HOGPyramid", "pyramid", -1.2, 1.6, 0, 0.78, 11, "Hard"),
     ("HOGSpider", "spider", 2.4, 7.3, 180, 0.78, 11, "Hard"),
@@ -457,7 +457,7 @@ DECOYS = [
     ("fern_b", 4.9, -6.5, 0, 1.0, 20),
     ("torch", -3.4, 6.0, 0, 0.8, 5),
     ("torch", 3.2, 3.2, 0, 0.8, 5),
-    ("basket", 0.3, -3.9, 0, 0.9, 5),
+    ("basket", 0.3, -3.95, 0, 0.9, 16),
 ]
 
 
