@@ -26,6 +26,7 @@
 #include "engine/render/svg_validator.hpp"
 #include "engine/scene/world.hpp"
 #include "game/localisation/translation_rows.hpp"
+#include "../integration/scene_pictures.hpp"
 
 namespace {
 
@@ -44,11 +45,6 @@ void PrintTo(const LocationCase& c, std::ostream* out) { *out << c.location; }
 // The search area: the top bar and the object list cover the rest of the screen.
 constexpr double MIN_X = -4.9, MAX_X = 4.9, MIN_Y = -6.0, MAX_Y = 8.0;
 constexpr double FINGER = 0.9;
-
-std::filesystem::path PictureDir() {
-    const char* dir = std::getenv("ROOMLOCK_PICTURE_DIR");
-    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
-}
 
 // The placed sprite's rectangle (pivot at the centre), rotated and scaled, as four corners.
 Polygon PlacedBox(engine::Vec2 size, const Json& entry) {
@@ -146,7 +142,7 @@ protected:
     void SavePicture(const std::string& name) {
         std::string error;
         engine::HeadlessPictureSettings settings;
-        settings.path = (PictureDir() / name).string();
+        settings.path = (scene_test::PictureDir() / name).string();
         EXPECT_TRUE(engine::RenderHeadlessPicture(world, settings, error)) << error;
     }
 
@@ -221,7 +217,7 @@ TEST_P(HogArtTest, PictureOfTheLocationAndItsObjectIcons) {
         if (auto s = Sprite(d.value("sprite", ""))) placed.push_back(&Place("Decoy", s, d));
     for (const Json& o : layout["objects"])
         if (auto s = Sprite(o.value("sprite", ""))) placed.push_back(&Place(o.value("key", ""), s, o));
-    SavePicture("hog_" + folder + ".png");
+    SavePicture("hog_art_" + folder + ".png");
 
     // The sheet: every object upright, fitted into a cell as big as an icon of the object list
     // (130 design pixels), four to a row.
@@ -236,7 +232,7 @@ TEST_P(HogArtTest, PictureOfTheLocationAndItsObjectIcons) {
         Place(o.value("key", ""), s, entry);
         ++index;
     }
-    SavePicture("hog_" + folder + "_icons.png");
+    SavePicture("hog_art_" + folder + "_icons.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locations, HogArtTest, ::testing::ValuesIn(LOCATIONS),
