@@ -286,6 +286,7 @@ void AssetManager::WorkerLoop() {
         }
         ReadWholeFile(job->file, job->bytes, job->error);
         job->done.store(true, std::memory_order_release);
+        job->done.notify_all();
     }
 }
 
@@ -293,6 +294,9 @@ void AssetManager::Update() {
     ++_frame;
     std::vector<Pending> ready;
     for (auto it = _pending.begin(); it != _pending.end();) {
+        // A request from an earlier frame finishes now: wait for its read rather than let the
+        // machine's load decide on which frame a room appears.
+        if (it->read && it->frame < _frame) it->read->done.wait(false, std::memory_order_acquire);
         bool read = !it->read || it->read->done.load(std::memory_order_acquire);
         if (read && it->read) it->request->Advance(0.5f);
         if (it->frame >= _frame || !read) {

@@ -72,7 +72,9 @@ public:
     AssetRef<T> LoadRef(std::string_view path) {
         return AssetRef<T>(std::string(path), Load<T>(path));
     }
-    // Reads the file on a worker thread; the request finishes on the main thread on a later frame.
+    // Reads the file on a worker thread; the request finishes on the main thread on the next frame
+    // (that frame waits for the read if it is still running), so a run of fixed frames repeats
+    // exactly however busy the machine is.
     template <class T>
     std::shared_ptr<AssetRequest<T>> LoadAsync(std::string_view path) {
         auto request = std::make_shared<AssetRequest<T>>(std::string(path));
