@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
+constexpr float STEP = 1.0f / 60.0f;
 
 class ParticleSystemTest : public ::testing::Test {
 protected:
@@ -31,7 +31,7 @@ protected:
         go.SetActive(true);
         return ps;
     }
-    void Steps(int count, float dt = FRAME, World* in = nullptr) {
+    void Steps(int count, float dt = STEP, World* in = nullptr) {
         for (int i = 0; i < count; ++i) (in ? *in : world).Step(dt);
     }
     World world;
@@ -44,8 +44,8 @@ TEST_F(ParticleSystemTest, RateEmitsThatManyPerSecondWhateverTheStep) {
         int steps;
         int expected;
     };
-    const Case cases[] = {{10, FRAME, 60, 10}, {10, FRAME, 33, 5}, {30, FRAME, 60, 30}, {7.5f, FRAME, 120, 15},
-                          {10, 0.25f, 4, 10},  {10, 0.3f, 1, 3},   {2, FRAME, 150, 5}};
+    const Case cases[] = {{10, STEP, 60, 10}, {10, STEP, 33, 5}, {30, STEP, 60, 30}, {7.5f, STEP, 120, 15},
+                          {10, 0.25f, 4, 10},  {10, 0.3f, 1, 3},   {2, STEP, 150, 5}};
     for (const Case& c : cases) {
         World w;
         ParticleSystem& ps = Make([&](ParticleSystem& p) { p.emission.rateOverTime = c.rate; }, &w);
@@ -94,7 +94,7 @@ TEST_F(ParticleSystemTest, BurstsFireAtTheirTimesEachLoop) {
 
     World w;
     ParticleSystem& once = Make(configure(false), &w);
-    Steps(150, FRAME, &w);
+    Steps(150, STEP, &w);
     EXPECT_EQ(once.particleCount(), 11);
     EXPECT_FALSE(once.isEmitting());
     EXPECT_TRUE(once.isPlaying()) << "a finished system plays while its particles live";
@@ -127,7 +127,7 @@ TEST_F(ParticleSystemTest, ParticlesDieAtTheEndOfTheirLifetime) {
               0.2f) << "lifetimes are random between the two values";
     for (int step = 2; step <= 40; ++step) {
         Steps(1);
-        float age = static_cast<float>(step) * FRAME;
+        float age = static_cast<float>(step) * STEP;
         auto alive = std::count_if(lifetimes.begin(), lifetimes.end(), [&](float l) { return l > age + 1e-5f; });
         EXPECT_EQ(ps.particleCount(), alive) << "at " << age << " s";
     }
@@ -322,7 +322,7 @@ TEST_F(ParticleSystemTest, TheWorldSeedDecidesEveryRandomPick) {
             p.emission.rateOverTime = 25;
             p.emission.bursts = {{0.1f, 10, 1, 0.01f, 0.5f}};
         }, &w);
-        Steps(45, FRAME, &w);
+        Steps(45, STEP, &w);
         return Snapshot(ps);
     };
     std::vector<float> first = run(42, 0);

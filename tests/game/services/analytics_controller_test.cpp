@@ -24,7 +24,7 @@ using services_test::RecordingAnalyticsSdk;
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
+constexpr float TICK = 1.0f / 60.0f;
 
 TEST(AnalyticsControllerTest, NothingIsWrittenBeforeTheSdkIsReady) {
     prefs_test::QuietLog quiet;
@@ -38,14 +38,14 @@ TEST(AnalyticsControllerTest, NothingIsWrittenBeforeTheSdkIsReady) {
     AnalyticsController* analytics = AnalyticsController::Instance();
     ASSERT_NE(analytics, nullptr);
     analytics->LogEvent("level_001_started");  // before consent
-    world.Step(FRAME);
+    world.Step(TICK);
     analytics->Initialize();
     sdk->WaitForChecks();
     analytics->LogEvent("level_001_completed");  // answered, but not yet on the main thread
     analytics->LogAdRevenueEvent("LocalAds", "banner", "n", "USD", 0.1);
     EXPECT_FALSE(std::filesystem::exists(file));
 
-    world.Step(FRAME);
+    world.Step(TICK);
     EXPECT_TRUE(analytics->analyticsInitializedSuccessfully());
     analytics->LogEvent("level_002_started");
     auto lines = ReadJsonLines(file);
@@ -73,7 +73,7 @@ TEST(AnalyticsControllerTest, TheReadinessAnswerTouchesStateOnlyOnTheMainThread)
     EXPECT_FALSE(analytics->analyticsInitializedSuccessfully());
     EXPECT_TRUE(sdk->callThreads.empty());
 
-    world.Step(FRAME);
+    world.Step(TICK);
     EXPECT_TRUE(analytics->analyticsInitializedSuccessfully());
     EXPECT_TRUE(sdk->collectionEnabled);
     EXPECT_EQ(sdk->userId, "device-7");
@@ -91,7 +91,7 @@ TEST(AnalyticsControllerTest, AnAnswerForAControllerThatIsGoneIsDropped) {
     analytics->Initialize();
     world.DestroyImmediate(&analytics->gameObject());
     sdk->WaitForAnswer();
-    world.Step(FRAME);
+    world.Step(TICK);
     EXPECT_FALSE(sdk->collectionEnabled);
 }
 
@@ -111,7 +111,7 @@ TEST(AnalyticsControllerTest, AnUnavailableSdkKeepsAnalyticsOffForTheRun) {
         AnalyticsController* analytics = AnalyticsController::Instance();
         analytics->Initialize();
         sdk->WaitForAnswer();
-        world.Step(FRAME);
+        world.Step(TICK);
         EXPECT_TRUE(log.Contains("Analytics initialization failed: " + name));
         analytics->Initialize();  // nothing is retried
         analytics->LogEvent("level_001_started");

@@ -16,7 +16,7 @@
 
 using Game::UI::Dialogs::PrivacyConsent;
 using Page = PrivacyConsent::Page;
-using State = PrivacyConsent::State;
+using ConsentState = PrivacyConsent::State;
 using Code = PrivacySync::ResponseCode;
 
 namespace {
@@ -51,23 +51,23 @@ TEST(PrivacyConsentTest, DecisionTable) {
         int runsInAll;
         int agreeAfter;  // on disk; -1: no key
         int updatedAfter;
-        State state;
+        ConsentState state;
     };
     const Case cases[] = {
         // Never agreed: the consent page, whatever the update flag says; the flag waits.
-        {-1, -1, Action::Agree, Page::LocalPolicy, 0, 1, 1, -1, State::Agreed},
-        {-1, -1, Action::Back, Page::LocalPolicy, 0, 0, -1, -1, State::Dismissed},
-        {0, 0, Action::Agree, Page::LocalPolicy, 0, 1, 1, 0, State::Agreed},
-        {0, 1, Action::Agree, Page::LocalPolicy, 0, 1, 1, 1, State::Agreed},
-        {-1, 1, Action::Back, Page::LocalPolicy, 0, 0, -1, 1, State::Dismissed},
+        {-1, -1, Action::Agree, Page::LocalPolicy, 0, 1, 1, -1, ConsentState::Agreed},
+        {-1, -1, Action::Back, Page::LocalPolicy, 0, 0, -1, -1, ConsentState::Dismissed},
+        {0, 0, Action::Agree, Page::LocalPolicy, 0, 1, 1, 0, ConsentState::Agreed},
+        {0, 1, Action::Agree, Page::LocalPolicy, 0, 1, 1, 1, ConsentState::Agreed},
+        {-1, 1, Action::Back, Page::LocalPolicy, 0, 0, -1, 1, ConsentState::Dismissed},
         // Agreed, nothing new: no dialog, the completion at once.
-        {1, -1, Action::None, Page::None, 1, 1, 1, -1, State::NotNeeded},
-        {1, 0, Action::None, Page::None, 1, 1, 1, 0, State::NotNeeded},
-        {5, 0, Action::None, Page::None, 1, 1, 5, 0, State::NotNeeded},  // any non-zero value is agreement
+        {1, -1, Action::None, Page::None, 1, 1, 1, -1, ConsentState::NotNeeded},
+        {1, 0, Action::None, Page::None, 1, 1, 1, 0, ConsentState::NotNeeded},
+        {5, 0, Action::None, Page::None, 1, 1, 5, 0, ConsentState::NotNeeded},  // any non-zero value is agreement
         // Agreed with a pending update: the notice, and the flag is cleared as it opens.
-        {1, 1, Action::Agree, Page::UpdatedNotification, 0, 1, 1, 0, State::Agreed},
-        {1, 1, Action::Back, Page::UpdatedNotification, 0, 0, 1, 0, State::Dismissed},
-        {1, 3, Action::Back, Page::UpdatedNotification, 0, 0, 1, 0, State::Dismissed},
+        {1, 1, Action::Agree, Page::UpdatedNotification, 0, 1, 1, 0, ConsentState::Agreed},
+        {1, 1, Action::Back, Page::UpdatedNotification, 0, 0, 1, 0, ConsentState::Dismissed},
+        {1, 3, Action::Back, Page::UpdatedNotification, 0, 0, 1, 0, ConsentState::Dismissed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("agree " + std::to_string(c.agree) + ", updated " + std::to_string(c.updated) + ", " +
@@ -81,7 +81,7 @@ TEST(PrivacyConsentTest, DecisionTable) {
         store.Flush();
 
         PrivacyConsent consent(store);
-        EXPECT_EQ(consent.state(), State::Idle);
+        EXPECT_EQ(consent.state(), ConsentState::Idle);
         int runs = 0;
         const Page page = consent.RequestUserAgreement([&] { ++runs; });
         EXPECT_EQ(page, c.page) << PageName(page);
@@ -116,7 +116,7 @@ TEST(PrivacyConsentTest, AgreeSavesThenClosesThenCompletesAndCompletesOnce) {
 
     // Back after the dialog has gone changes nothing.
     consent.Dismiss();
-    EXPECT_EQ(consent.state(), State::Agreed);
+    EXPECT_EQ(consent.state(), ConsentState::Agreed);
 }
 
 TEST(PrivacyConsentTest, OnlyANewerPolicyLeavesANoticeForTheNextStart) {
