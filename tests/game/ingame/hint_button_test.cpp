@@ -119,7 +119,7 @@ TEST_F(HintButtonTest, ABoughtHintIsFreeAfterTheRoomIsLoadedAgain) {
 TEST_F(HintButtonTest, TheHintDialogsWatchButtonBuysTheCurrentHint) {
     ui().ShowDialog(Type::Hint);
     Seconds(0.5f);
-    Tap("Dialogs/HintDialog/WatchButton");
+    Tap("Dialogs/HintDialog/Buttons/WatchButton");
     EXPECT_EQ(OpenDialog(), "none");
     EXPECT_TRUE(rewarded->showing());
     WatchVideoToTheEnd();
@@ -132,12 +132,12 @@ TEST_F(HintButtonTest, TheHintDialogsWatchButtonBuysTheCurrentHint) {
     hints[0]->Solve();
     ui().ShowDialog(Type::Hint);
     Seconds(2.5f);
-    EXPECT_FALSE(Gui("Dialogs/HintDialog/WatchButton").activeSelf()) << "no watch button without a video";
+    EXPECT_FALSE(Gui("Dialogs/HintDialog/Buttons/WatchButton").activeSelf()) << "no watch button without a video";
     rewarded->ready = true;
     Seconds(2.1f);
-    ASSERT_TRUE(Gui("Dialogs/HintDialog/WatchButton").activeSelf());
+    ASSERT_TRUE(Gui("Dialogs/HintDialog/Buttons/WatchButton").activeSelf());
     rewarded->ready = false;  // gone between the last poll and the tap
-    Tap("Dialogs/HintDialog/WatchButton");
+    Tap("Dialogs/HintDialog/Buttons/WatchButton");
     EXPECT_EQ(OpenDialog(), Named(Type::NoAds));
     EXPECT_EQ(Shown(hints[1]), 0);
 }

@@ -61,11 +61,11 @@ TEST_F(PauseTest, SkipWithAVideoOffersItAndWatchSkipsWithTheVideo) {
     EXPECT_FALSE(game().loading());
     EXPECT_EQ(OpenDialog(), Named(Type::Rewarded));
     Seconds(0.5f);
-    EXPECT_TRUE(Active("Dialogs/RewardedDialog/WatchButton"));
+    EXPECT_TRUE(Active("Dialogs/RewardedDialog/Buttons/WatchButton"));
     EXPECT_FALSE(Active("Dialogs/RewardedDialog/WifiIcon"));
     EXPECT_EQ(Text("Dialogs/RewardedDialog/Description"), Translated("DialogRewardedDescription"));
 
-    Tap("Dialogs/RewardedDialog/CancelButton");
+    Tap("Dialogs/RewardedDialog/Buttons/CancelButton");
     EXPECT_EQ(OpenDialog(), "none");
     EXPECT_FALSE(game().loading());
     Seconds(0.6f);  // the overlay fades out (it takes taps until it is gone)
@@ -73,7 +73,7 @@ TEST_F(PauseTest, SkipWithAVideoOffersItAndWatchSkipsWithTheVideo) {
     OpenPause();
     Tap("Dialogs/PauseDialog/SkipButton/Button");
     Seconds(0.5f);
-    Tap("Dialogs/RewardedDialog/WatchButton");
+    Tap("Dialogs/RewardedDialog/Buttons/WatchButton");
     EXPECT_TRUE(game().loading());
     bool videoPlayed = false;
     for (int frame = 0; frame < 180 && !videoPlayed; ++frame) {
@@ -89,17 +89,17 @@ TEST_F(PauseTest, TheOfferFollowsTheVideoWithinTwoSeconds) {
     OpenPause();
     Tap("Dialogs/PauseDialog/SkipButton/Button");
     Seconds(0.5f);
-    ASSERT_TRUE(Active("Dialogs/RewardedDialog/WatchButton"));
+    ASSERT_TRUE(Active("Dialogs/RewardedDialog/Buttons/WatchButton"));
 
     rewarded->ready = false;  // the connection goes
     Seconds(2.05f);
-    EXPECT_FALSE(Active("Dialogs/RewardedDialog/WatchButton"));
+    EXPECT_FALSE(Active("Dialogs/RewardedDialog/Buttons/WatchButton"));
     EXPECT_TRUE(Active("Dialogs/RewardedDialog/WifiIcon"));
     EXPECT_EQ(Text("Dialogs/RewardedDialog/Description"), Translated("DialogNoInternetConnection"));
 
     rewarded->ready = true;  // and comes back
     Seconds(2.05f);
-    EXPECT_TRUE(Active("Dialogs/RewardedDialog/WatchButton"));
+    EXPECT_TRUE(Active("Dialogs/RewardedDialog/Buttons/WatchButton"));
     EXPECT_FALSE(Active("Dialogs/RewardedDialog/WifiIcon"));
     EXPECT_EQ(Text("Dialogs/RewardedDialog/Description"), Translated("DialogRewardedDescription"));
 }
@@ -108,12 +108,12 @@ TEST_F(PauseTest, TheOfferIsCurrentTheMomentItOpensAgain) {
     OpenPause();
     Tap("Dialogs/PauseDialog/SkipButton/Button");
     Seconds(0.5f);
-    Tap("Dialogs/RewardedDialog/CancelButton");
+    Tap("Dialogs/RewardedDialog/Buttons/CancelButton");
     Seconds(0.5f);
     rewarded->ready = false;
     ui().ShowDialog(Type::Rewarded);
     Frames(1);
-    EXPECT_FALSE(Gui("Dialogs/RewardedDialog/WatchButton").activeSelf()) << "polled at its first frame";
+    EXPECT_FALSE(Gui("Dialogs/RewardedDialog/Buttons/WatchButton").activeSelf()) << "polled at its first frame";
 }
 
 TEST_F(PauseTest, MenuLeavesTheLevel) {

@@ -44,7 +44,7 @@ const DialogCase DIALOGS[] = {
     {Type::HogCompleted, "HogCompletedDialog", nullptr},
     {Type::HogMessage, "HogMessageDialog", nullptr},
     {Type::HogFailed, "HogFailedDialog", nullptr},
-    {Type::Rewarded, "RewardedDialog", "CancelButton"},
+    {Type::Rewarded, "RewardedDialog", "Buttons/CancelButton"},
     {Type::PrivacyPolicy, "PrivacyDialog", nullptr},
     {Type::Hint, "HintDialog", "CloseButton"},
     {Type::NoHints, "NoHintsDialog", "CloseButton2"},

@@ -214,12 +214,15 @@ def rewarded(name, dtype, title, desc, em, watch_method):
                     children=[node("VideoBadge", rect((1, 1), (0.5, 0.5), (-16, -14), (72, 72)), [image("badge_video.svg", preserve=True)])])
     cancel = calls(("", "UIRewardedDialog", "Cancel"))
     description = node("Description", at(0, 470, 800, 170), [text_comp(42, CREAM, text="", best=(26, 42), spacing=1.1)])
+    # The two buttons share a centred row, so Cancel moves to the middle while Watch is hidden.
+    buttons = node("Buttons", at(0, 720, 900, 150),
+                   [{"type": "HorizontalLayoutGroup", "fields": {"spacing": 40, "childAlignment": "MiddleCenter"}}],
+                   [secondary("CancelButton", "DialogRewardedCancel", 0, 0, 360, cancel), watch])
     return dialog(name, dtype, 870, title, [
         emblem(em, 250), wifi,
         description,
-        secondary("CancelButton", "DialogRewardedCancel", -200, 720, 360, cancel),
-        watch], component="UIRewardedDialog", close_call=cancel,
-        fields={"_watchButton": "WatchButton", "_wifiIcon": "WifiIcon", "_descriptionLabel": "Description",
+        buttons], component="UIRewardedDialog", close_call=cancel,
+        fields={"_watchButton": "Buttons/WatchButton", "_wifiIcon": "WifiIcon", "_descriptionLabel": "Description",
                 "_normalTranslationKey": desc, "_noConnectionTranslationKey": "DialogNoInternetConnection",
                 "_checkConnection": True})
 
