@@ -5,6 +5,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/math.hpp"
 #include "engine/reflect/registration.hpp"
+#include "engine/scene/screen.hpp"
+#include "engine/scene/world.hpp"
 
 namespace Game {
 
@@ -19,23 +21,32 @@ void StretchCamera::Awake() {
         engine::Log::Error("StretchCamera: no Camera on " + gameObject().name());
         return;
     }
-    _screenAspect = camera->aspect();
-    _usedAspect = UsedAspect(_screenAspect);
-    camera->SetAspect(_usedAspect);
-    ApplyToInterface(_usedAspect);
-
-    engine::Mat4 worldToCamera = camera->worldToCameraMatrix();
-    worldToCamera.At(1, 1) *= VerticalScale(_usedAspect, _screenAspect);
-    camera->SetWorldToCameraMatrix(worldToCamera);
-
-    if (engine::GameObject* filler = hoverTop.Get()) filler->SetActive(!engine::Approximately(_usedAspect, _screenAspect));
+    _baseWorldToCamera = camera->worldToCameraMatrix();
+    Fit(*camera);
 }
 
-void StretchCamera::ApplyToInterface(float aspect) {
-    // TODO(interface): set the interface canvas's AspectRatioFitter to `aspect` once that component
-    // is in (a `guiAspectFitter` field of type Weak<engine::AspectRatioFitter>, then
-    // `guiAspectFitter->aspectRatio = aspect`). Until then the interface reads usedAspect().
-    (void)aspect;
+void StretchCamera::LateUpdate() {
+    engine::Camera* camera = _camera.Get();
+    if (!camera) return;
+    const engine::Screen& screen = world().GetSystem<engine::Screen>();
+    if (screen.width == _fittedWidth && screen.height == _fittedHeight) return;
+    camera->ResetAspect();
+    Fit(*camera);
+}
+
+void StretchCamera::Fit(engine::Camera& camera) {
+    const engine::Screen& screen = world().GetSystem<engine::Screen>();
+    _fittedWidth = screen.width;
+    _fittedHeight = screen.height;
+    _screenAspect = camera.aspect();
+    _usedAspect = UsedAspect(_screenAspect);
+    camera.SetAspect(_usedAspect);
+
+    engine::Mat4 worldToCamera = _baseWorldToCamera;
+    worldToCamera.At(1, 1) *= VerticalScale(_usedAspect, _screenAspect);
+    camera.SetWorldToCameraMatrix(worldToCamera);
+
+    if (engine::GameObject* filler = hoverTop.Get()) filler->SetActive(!engine::Approximately(_usedAspect, _screenAspect));
 }
 
 }  // namespace Game

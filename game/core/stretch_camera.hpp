@@ -6,6 +6,10 @@
 // multiplied by (1 - used + screen), which is 1 inside the range: a screen narrower than 0.56 shows
 // the 0.56 picture squeezed vertically (0.46 gives 0.9). The filler object `hoverTop` is shown
 // exactly when the used aspect differs from the screen's (engine::Approximately).
+//
+// A desktop window can be resized: when the screen's size changes, the fit is made again from the
+// camera's own aspect and matrix as they were before the first fit (checked after every frame's
+// updates; nothing is done while the size stays).
 #pragma once
 
 #include "engine/reflect/component_name.hpp"
@@ -27,6 +31,7 @@ public:
     engine::Weak<engine::GameObject> hoverTop;
 
     void Awake() override;
+    void LateUpdate() override;
 
     // The aspects found on creation (0 before).
     float screenAspect() const { return _screenAspect; }
@@ -37,9 +42,11 @@ public:
     static float VerticalScale(float usedAspect, float screenAspect) { return 1.0f - usedAspect + screenAspect; }
 
 private:
-    void ApplyToInterface(float aspect);
+    void Fit(engine::Camera& camera);
 
     engine::Weak<engine::Camera> _camera;
+    engine::Mat4 _baseWorldToCamera{};
+    int _fittedWidth = 0, _fittedHeight = 0;
     float _screenAspect = 0;
     float _usedAspect = 0;
 };

@@ -56,6 +56,33 @@ INSTANTIATE_TEST_SUITE_P(Aspects, StretchCameraTest,
                                            AspectCase{560, 1000, 0.56f, 1.0f, false},   // the narrow edge itself
                                            AspectCase{1500, 1000, 1.0f, 1.5f, true}));  // too wide
 
+TEST(StretchCameraTest, AResizedWindowIsFittedAgainFromTheCamerasOwnSettings) {
+    engine::World world;
+    auto& screen = world.GetSystem<engine::Screen>();
+    screen.SetSize(540, 960);
+    world.BeginConstruction();
+    engine::GameObject& go = world.CreateObject("Main Camera");
+    go.transform().SetPosition({0, 0, -10});
+    engine::Camera& camera = go.AddComponent<engine::Camera>();
+    engine::GameObject& filler = world.CreateObject("HoverTop", &go.transform());
+    auto& stretch = go.AddComponent<Game::StretchCamera>();
+    stretch.hoverTop = &filler;
+    const float baseScale = camera.worldToCameraMatrix().At(1, 1);
+    world.EndConstruction(&go);
+
+    // Narrower than supported, back inside, then wider: each fit starts from the camera's own scale.
+    const AspectCase steps[] = {{460, 1000, 0.56f, 0.9f, true}, {750, 1000, 0.75f, 1.0f, false},
+                                {1500, 1000, 1.0f, 1.5f, true}};
+    for (const AspectCase& c : steps) {
+        SCOPED_TRACE(c.width);
+        screen.SetSize(c.width, c.height);
+        world.Step(1.0f / 60.0f);
+        EXPECT_FLOAT_EQ(camera.aspect(), c.usedAspect);
+        EXPECT_FLOAT_EQ(camera.worldToCameraMatrix().At(1, 1), baseScale * c.verticalScale);
+        EXPECT_EQ(filler.activeSelf(), c.fillerShown);
+    }
+}
+
 TEST(StretchCameraTest, WithoutACameraItReportsAndChangesNothing) {
     engine::World world;
     engine::GameObject& go = world.CreateObject("NoCamera");
