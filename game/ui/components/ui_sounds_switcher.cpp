@@ -6,33 +6,18 @@
 
 namespace Game::UI {
 
-void UISoundsSwitcher::PopulateMesh(engine::UIMesh& mesh, const engine::UIMeshContext&) { mesh.Clear(); }
-
-void UISoundsSwitcher::OnEnable() {
-    engine::Graphic::OnEnable();
-    Refresh();
-}
+ROOMLOCK_REGISTER_COMPONENT(UISoundsSwitcher, [](auto& t) { t.Base(engine::TypeTag<UICheckSwitch>{}); });
 
 void UISoundsSwitcher::Start() { Refresh(); }
 
-void UISoundsSwitcher::Refresh() {
-    Managers::AudioManager* audio = Managers::AudioManager::Instance();
-    const bool playing = audio && audio->GetSoundState() == Managers::AudioManager::State::Playing;
-    if (engine::GameObject* mark = checkMarkView.Get()) mark->SetActive(playing);
+bool UISoundsSwitcher::IsOn() const {
+    const Managers::AudioManager* audio = Managers::AudioManager::Instance();
+    return audio && audio->GetSoundState() == Managers::AudioManager::State::Playing;
 }
 
-void UISoundsSwitcher::Toggle() {
+void UISoundsSwitcher::Flip() {
     if (Managers::AudioManager* audio = Managers::AudioManager::Instance()) audio->ToggleSounds();
     else engine::Log::Error("UISoundsSwitcher: no AudioManager; the sounds cannot be switched");
-    Refresh();
 }
-
-void UISoundsSwitcher::OnPointerClick(const engine::PointerEventData&) { Toggle(); }
-
-ROOMLOCK_REGISTER_COMPONENT(UISoundsSwitcher, [](auto& t) {
-    t.Field("raycastTarget", &UISoundsSwitcher::raycastTarget);
-    t.Field("checkMarkView", &UISoundsSwitcher::checkMarkView);
-    t.Method("Toggle", &UISoundsSwitcher::Toggle);
-});
 
 }  // namespace Game::UI

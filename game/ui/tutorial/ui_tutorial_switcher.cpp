@@ -6,20 +6,14 @@
 
 namespace Game::UI::Tutorial {
 
-void UITutorialSwitcher::PopulateMesh(engine::UIMesh& mesh, const engine::UIMeshContext&) { mesh.Clear(); }
+ROOMLOCK_REGISTER_COMPONENT(UITutorialSwitcher, [](auto& t) { t.Base(engine::TypeTag<UICheckSwitch>{}); });
 
-void UITutorialSwitcher::OnEnable() {
-    engine::Graphic::OnEnable();
-    Refresh();
-}
-
-void UITutorialSwitcher::Refresh() {
+bool UITutorialSwitcher::IsOn() const {
     Managers::GameManager* game = Managers::GameManager::Instance();
-    const bool on = !game || game->GetPreferencesData().showTutorial;
-    if (engine::GameObject* mark = checkMarkView.Get()) mark->SetActive(on);
+    return !game || game->GetPreferencesData().showTutorial;
 }
 
-void UITutorialSwitcher::Toggle() {
+void UITutorialSwitcher::Flip() {
     Managers::GameManager* game = Managers::GameManager::Instance();
     if (!game) {
         engine::Log::Error("UITutorialSwitcher: no GameManager; the tutorial setting cannot change");
@@ -28,15 +22,6 @@ void UITutorialSwitcher::Toggle() {
     Data::PreferencesData& preferences = game->GetPreferencesData();
     preferences.showTutorial = !preferences.showTutorial;
     game->ApplyDataChanges();  // writes the record and flushes the store
-    Refresh();
 }
-
-void UITutorialSwitcher::OnPointerClick(const engine::PointerEventData&) { Toggle(); }
-
-ROOMLOCK_REGISTER_COMPONENT(UITutorialSwitcher, [](auto& t) {
-    t.Field("raycastTarget", &UITutorialSwitcher::raycastTarget);
-    t.Field("checkMarkView", &UITutorialSwitcher::checkMarkView);
-    t.Method("Toggle", &UITutorialSwitcher::Toggle);
-});
 
 }  // namespace Game::UI::Tutorial
