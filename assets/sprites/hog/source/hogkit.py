@@ -86,9 +86,9 @@ class Doc:
         self.n = 0
 
     # gradients -------------------------------------------------------------------------------
-    def lg(self, colours, x1, y1, x2, y2, opacities=None):
-        self.n += 1
-        gid = "g%d" % self.n
+    @staticmethod
+    def _stops(colours, opacities):
+        """The stops of a gradient: colours spread evenly from 0 to 100 %, each with its opacity."""
         k = len(colours)
         stops = ""
         for i, c in enumerate(colours):
@@ -96,6 +96,12 @@ class Doc:
             if opacities is not None:
                 op = ' stop-opacity="%s"' % f(float(opacities[i]))
             stops += '<stop offset="%s%%" stop-color="%s"%s/>' % (f(100.0 * i / max(1, k - 1)), c, op)
+        return stops
+
+    def lg(self, colours, x1, y1, x2, y2, opacities=None):
+        self.n += 1
+        gid = "g%d" % self.n
+        stops = self._stops(colours, opacities)
         self.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
                          % (gid, f(float(x1)), f(float(y1)), f(float(x2)), f(float(y2)), stops))
         return "url(#%s)" % gid
@@ -103,13 +109,7 @@ class Doc:
     def rg(self, colours, cx, cy, r, opacities=None):
         self.n += 1
         gid = "g%d" % self.n
-        k = len(colours)
-        stops = ""
-        for i, c in enumerate(colours):
-            op = ""
-            if opacities is not None:
-                op = ' stop-opacity="%s"' % f(float(opacities[i]))
-            stops += '<stop offset="%s%%" stop-color="%s"%s/>' % (f(100.0 * i / max(1, k - 1)), c, op)
+        stops = self._stops(colours, opacities)
         self.defs.append('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s">%s</radialGradient>'
                          % (gid, f(float(cx)), f(float(cy)), f(float(r)), stops))
         return "url(#%s)" % gid
