@@ -13,7 +13,10 @@
 #include "engine/input/key.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "engine/prefs/preferences.hpp"
+#include "engine/platform/sdl_offscreen_target.hpp"
 #include "engine/prefs/prefs_test_support.hpp"
+#include "engine/render/scene_renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/screen.hpp"
 #include "engine/scene/transform.hpp"
@@ -104,9 +107,20 @@ protected:
         Frames(1);
     }
 
-    // The next frame as drawn into `target` (see scene_pictures.hpp); saved as `file` when named.
+    // Steps one frame drawing it into `target` and returns what was drawn (null, with a test
+    // failure, when it cannot be read); saved as `file` under PictureDir() when a name is given.
     std::shared_ptr<engine::Texture> Picture(engine::SdlOffscreenTarget& target, const std::string& file = {}) {
-        return DrawPicture(*world, target, [this] { Frames(1); }, file);
+        auto& renderer = world->GetSystem<engine::SceneRenderer>();
+        renderer.SetDevice(&target.device());
+        Frames(1);
+        renderer.SetDevice(nullptr);
+        std::string error;
+        auto pixels = target.ReadPixels(error);
+        EXPECT_TRUE(pixels) << error;
+        if (!file.empty()) {
+            EXPECT_TRUE(target.SavePng((PictureDir() / file).string(), error)) << error;
+        }
+        return pixels;
     }
 
     bool OverlayShown() { return ui().Hover() && ui().Hover()->IsVisible(); }
