@@ -1,8 +1,21 @@
 """Plane geometry the generators share: polygon clipping and boxes."""
 
 
+def _clip_step(src, inside, cut):
+    """One Sutherland-Hodgman pass: the part of polygon `src` where `inside` holds."""
+    out = []
+    for j in range(len(src)):
+        p, q = src[j - 1], src[j]
+        if inside(q):
+            if not inside(p): out.append(cut(p, q))
+            out.append(q)
+        elif inside(p):
+            out.append(cut(p, q))
+    return out
+
+
 def clip(poly, convex):
-    """Sutherland-Hodgman: `poly` clipped to the convex polygon `convex` (either winding)."""
+    """`poly` clipped to the convex polygon `convex` (either winding)."""
     area = sum(convex[i][0] * convex[(i + 1) % len(convex)][1] - convex[(i + 1) % len(convex)][0] * convex[i][1]
                for i in range(len(convex)))
     ccw = area > 0
@@ -19,16 +32,22 @@ def clip(poly, convex):
             if abs(den) < 1e-12: return q
             t = ((a[0] - p[0]) * ey - (a[1] - p[1]) * ex) / den
             return (p[0] + dx * t, p[1] + dy * t)
-        src, out = out, []
-        if not src: break
-        for j in range(len(src)):
-            p, q = src[j - 1], src[j]
-            if inside(q):
-                if not inside(p): out.append(cut(p, q))
-                out.append(q)
-            elif inside(p):
-                out.append(cut(p, q))
+        if not out: break
+        out = _clip_step(out, inside, cut)
     return out
+
+
+def clip_box(pts, x0, y0, x1, y1):
+    """`pts` clipped to the box x0..x1, y0..y1 (left, right, then the two other sides)."""
+    def ix(x):
+        return lambda p, q: (x, p[1] + (q[1] - p[1]) * (x - p[0]) / (q[0] - p[0]))
+    def iy(y):
+        return lambda p, q: (p[0] + (q[0] - p[0]) * (y - p[1]) / (q[1] - p[1]), y)
+    for inside, cut in ((lambda p: p[0] >= x0, ix(x0)), (lambda p: p[0] <= x1, ix(x1)),
+                        (lambda p: p[1] >= y0, iy(y0)), (lambda p: p[1] <= y1, iy(y1))):
+        if not pts: break
+        pts = _clip_step(pts, inside, cut)
+    return pts
 
 
 def rect(x0, y0, x1, y1):

@@ -2,9 +2,8 @@
 
 Only what the game's rasteriser draws is offered: paths and basic shapes, linear and radial
 gradients in user-space or percent units, strokes, transforms and opacity."""
-import os
-
-from .num import fnum, pts as _pts
+from .files import write  # noqa: F401  (documents are written with it)
+from .num import fnum
 
 
 def stops(st):
@@ -101,11 +100,3 @@ def data_attrs(border=None, pivot=None):
     if pivot:
         a += ' data-pivot="%s"' % " ".join(fnum(p) for p in pivot)
     return a
-
-
-def write(path_, text):
-    """Writes a generated file, making its folder; returns the path."""
-    os.makedirs(os.path.dirname(os.path.abspath(path_)), exist_ok=True)
-    with open(path_, "w") as fh:
-        fh.write(text)
-    return path_

@@ -25,6 +25,10 @@ class Theme:
     def __getitem__(self, name):
         return self.colours[name]
 
+    def in_order(self):
+        """The six colours in the style guide's order, to unpack into a generator's own names."""
+        return tuple(self.colours[n] for n in self.order)
+
     def tint(self, name_or_colour, t=0.35):
         return tint(self.colours.get(name_or_colour, name_or_colour), t)
 

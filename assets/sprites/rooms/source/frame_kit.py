@@ -11,6 +11,7 @@ from artkit.colour import mix, shade, tint  # noqa: E402,F401
 from artkit.geometry import clip, rect, overlaps  # noqa: E402,F401
 from artkit.num import fnum  # noqa: E402,F401
 from artkit.rng import Rng  # noqa: E402,F401
+from artkit import palettes  # noqa: E402,F401
 
 # ---- the room box (room local units; 100 px = 1 unit) ----------------------------------------
 # The door opening: 2.2 x 3.4 centred on the room origin, its bottom on the back wall's floor line.

@@ -3,7 +3,7 @@
 from frame_common import *
 from artkit import signs
 
-SAND = "#d9b56c"; OCHRE = "#b8894a"; UMBER = "#6b4a2b"; TURQ = "#2fa39a"; LAPIS = "#2a4d8f"; GOLD = "#e8c547"
+SAND, OCHRE, UMBER, TURQ, LAPIS, GOLD = palettes.theme("egypt").in_order()
 DARK = "#2a1a0c"
 FRIEZE = (4.15, 4.75)
 DADO = -1.1
@@ -177,9 +177,9 @@ def leaf(cv, sign):
 
 
 def corridor(cv):
-    def end_detail(cv, end):
-        cx = (end[0] + end[2]) / 2
-        signs.draw(cv, signs.sun((cx, (end[1] + end[3]) / 2 + 0.12), 0.7), shade(GOLD, 0.1), 0.025, 0.7)
+    def end_detail(cv, end, centre):
+        cx, cy = centre
+        signs.draw(cv, signs.sun((cx, cy + 0.12), 0.7), shade(GOLD, 0.1), 0.025, 0.7)
     passage(cv, SAND, OCHRE, shade(SAND, 0.2), "#ffd27a", "#e8a040", wall_band=(-0.9, OCHRE), runner=None,
             lamps=("#ffb347", 0.4), end_detail=end_detail, courses=7)
 
@@ -188,5 +188,4 @@ def corridor_light(cv):
     passage_light(cv, "#ffd890")
 
 
-THEME = Theme("egypt", "Egypt", DARK, back=back, side=side, floor=floor, ceiling=ceiling, door_frame=door_frame, leaf=leaf,
-              corridor=corridor, corridor_light=corridor_light)
+THEME = Theme.of_painters("egypt", "Egypt", DARK, globals())

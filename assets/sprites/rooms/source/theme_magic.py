@@ -3,7 +3,7 @@
 from frame_common import *
 from artkit import signs
 
-VIOLET = "#3b2a5a"; INDIGO = "#2b3a7a"; NIGHT = "#1a1530"; TEAL = "#3fc1c9"; ROSE = "#c45b9b"; CANDLE = "#ffcf6b"
+VIOLET, INDIGO, NIGHT, TEAL, ROSE, CANDLE = palettes.theme("magic").in_order()
 DARK = "#0d0a1a"
 STONE = mix(VIOLET, "#8a80a8", 0.35)
 RUNES = (3.95, 4.6)
@@ -153,9 +153,8 @@ def leaf(cv, sign):
 
 
 def corridor(cv):
-    def end_detail(cv, end):
-        cx = (end[0] + end[2]) / 2
-        cy = (end[1] + end[3]) / 2
+    def end_detail(cv, end, centre):
+        cx, cy = centre
         glowing(cv, [[(cx + 0.14 * math.cos(a * math.pi / 12), cy + 0.14 * math.sin(a * math.pi / 12)) for a in range(25)]], 0.015, 0.9)
     passage(cv, STONE, mix(INDIGO, NIGHT, 0.3), shade(INDIGO, 0.3), "#c8f8ff", TEAL, wall_band=(-1.2, shade(INDIGO, 0.2)),
             lamps=(CANDLE, 0.3), end_detail=end_detail, courses=7)
@@ -165,5 +164,4 @@ def corridor_light(cv):
     passage_light(cv, "#b8f4f8")
 
 
-THEME = Theme("magic", "Magic", DARK, back=back, side=side, floor=floor, ceiling=ceiling, door_frame=door_frame, leaf=leaf,
-              corridor=corridor, corridor_light=corridor_light)
+THEME = Theme.of_painters("magic", "Magic", DARK, globals())

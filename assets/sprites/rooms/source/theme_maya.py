@@ -3,7 +3,7 @@
 from frame_common import *
 from artkit import signs
 
-STONE = "#8a9a6b"; MOSS = "#4f6b3a"; SHADE = "#2e3b2a"; CLAY = "#b5653a"; JADE = "#3fa37a"; SUN = "#f2b233"
+STONE, MOSS, SHADE, CLAY, JADE, SUN = palettes.theme("maya").in_order()
 DARK = "#172013"
 FRIEZE = (3.75, 4.65)
 
@@ -154,9 +154,9 @@ def leaf(cv, sign):
 
 
 def corridor(cv):
-    def end_detail(cv, end):
-        cx = (end[0] + end[2]) / 2
-        cv.circle((cx, (end[1] + end[3]) / 2 + 0.05), 0.12, fill=SUN, opacity=0.6)
+    def end_detail(cv, end, centre):
+        cx, cy = centre
+        cv.circle((cx, cy + 0.05), 0.12, fill=SUN, opacity=0.6)
     passage(cv, STONE, shade(STONE, 0.1), shade(STONE, 0.25), "#ffe39a", "#d9a040", wall_band=(-1.1, MOSS),
             lamps=("#ffb347", 0.35), end_detail=end_detail, courses=6)
 
@@ -165,5 +165,4 @@ def corridor_light(cv):
     passage_light(cv, "#fff0b0")
 
 
-THEME = Theme("maya", "Maya", DARK, back=back, side=side, floor=floor, ceiling=ceiling, door_frame=door_frame, leaf=leaf,
-              corridor=corridor, corridor_light=corridor_light)
+THEME = Theme.of_painters("maya", "Maya", DARK, globals())
