@@ -8,6 +8,7 @@ share one picture (the sample sheet does). Sizes are design pixels (100 px = 1 w
 import math
 
 from .doc import Doc
+from .colour import luminance, mix
 from .glyphs import DIGITS, SYMBOLS, SYMBOL_NAMES, glyph_path
 from .num import fnum
 from .palettes import theme as _theme
@@ -46,6 +47,21 @@ EVENODD = 'fill-rule="evenodd"'
 
 def _metal(d, th, box, base=None):
     return d.shade(base or th.metal, box, 0.5, 0.45)
+
+
+def _standing_out(base, *candidates):
+    """The first candidate colour whose lightness differs clearly from `base` (a symbol on a tile
+    must read at a glance), else the one that differs most."""
+    diffs = [(abs(luminance(c) - luminance(base)), c) for c in candidates]
+    for diff, c in diffs:
+        if diff >= 60:
+            return c
+    return max(diffs)[1]
+
+
+def _steel(th):
+    """Iron and steel parts (shackles, chains): a neutral grey leaning to the theme's stone."""
+    return mix(th.stone, "#a7adb4", 0.65)
 
 
 # ---- keys ----------------------------------------------------------------------------------------
@@ -92,7 +108,7 @@ def draw_padlock(d, theme, opened=False):
     th = _theme(theme)
     d.contact(70, 168, 58, 7, SHADOW_OPACITY)
     lift = 28 if opened else 0
-    steel = th.tint(th.stone, 0.25)
+    steel = _steel(th)
     shackle = "M 40 96 L 40 %s C 40 %s 52 %s 70 %s C 88 %s 100 %s 100 %s L 100 %s" % (
         fnum(60.0 - lift), fnum(36.0 - lift), fnum(22.0 - lift), fnum(22.0 - lift), fnum(22.0 - lift), fnum(36.0 - lift),
         fnum(60.0 - lift), fnum(96.0 - lift if opened else 96.0))
@@ -168,7 +184,9 @@ def button(theme, pressed=False, colour=None):
 def draw_lever(d, theme, down=False):
     """A lever on a wall plate, knob up or down; box 140 x 220, pivot at (70, 110)."""
     th = _theme(theme)
-    d.rect(40, 44, 60, 132, fill=d.shade(th.stone, (40, 44, 100, 176), 0.3, 0.45), rx=12, sw=OUTLINE)
+    d.contact(70, 182, 40, 6, SHADOW_OPACITY)
+    d.rect(40, 44, 60, 132, fill=d.shade(th.wood, (40, 44, 100, 176), 0.3, 0.45), rx=12, sw=OUTLINE)
+    d.rect(46, 50, 48, 120, fill=None, stroke=th.tint(th.wood, 0.35), rx=9, sw=1.5, opacity=0.6)
     d.rect(62, 58, 16, 104, fill=th.shade(th.darkest, 0.35), rx=8, sw=0)
     for y in (54, 166):
         d.circle(70, y, 4, fill=th.shade(th.metal, 0.2), sw=1.5)
@@ -266,7 +284,7 @@ def draw_symbol_tile(d, theme, symbol, colour=None):
     name = SYMBOL_NAMES[symbol % len(SYMBOL_NAMES)] if isinstance(symbol, int) else symbol
     if name not in SYMBOLS:
         raise KeyError("unknown symbol %r (known: %s)" % (symbol, ", ".join(SYMBOL_NAMES)))
-    c = colour or th.accent
+    c = colour or _standing_out(th.stone, th.accent, th.shade(th.accent, 0.45), th.tint(th.accent, 0.45), th.light, th.metal)
     _tile(d, th, 5, 5, 110, 110, th.stone)
     d.path(SYMBOLS[name], fill=th.shade(th.darkest, 0.4), sw=0, transform="translate(62 63) scale(1.05)", extra=EVENODD, opacity=0.45)
     d.path(SYMBOLS[name], fill=d.lg([th.tint(c, 0.4), c, th.shade(c, 0.35)], -30, -36, 20, 36), sw=2.5,
@@ -311,7 +329,7 @@ def chain_size(links, vertical=False):
 def draw_chain(d, theme, links=6, vertical=False):
     """A chain of `links` links, alternately seen face-on (rings) and edge-on (bars)."""
     th = _theme(theme)
-    steel = th.tint(th.stone, 0.15)
+    steel = _steel(th)
     if vertical:
         d.open_group("translate(56 0) rotate(90)")
     for i in range(links):
