@@ -31,6 +31,13 @@ def new_doc(theme, w, h, comment, fit=None):
     return Doc(w, h, comment, outline=th.darkest, shadow=th.shadow, fit=fit, outline_opacity=OUTLINE_OPACITY, id_prefix="p")
 
 
+def _alone(theme, size, what, draw, *args, **kw):
+    """A prop in a document of its own: `what` it is, then the theme, as the file's comment."""
+    d = new_doc(theme, size[0], size[1], "%s (%s)" % (what, _theme(theme).name))
+    draw(d, theme, *args, **kw)
+    return d
+
+
 def _p(*xy):
     return " ".join(fnum(float(v)) for v in xy)
 
@@ -84,9 +91,7 @@ def draw_key(d, theme, sw=OUTLINE, shadow=True, metal=None):
 
 def key(theme, metal=None):
     """The key as it lies in a room."""
-    d = new_doc(theme, *SIZES["key"], comment="Key (%s)" % _theme(theme).name)
-    draw_key(d, theme, metal=metal)
-    return d
+    return _alone(theme, SIZES["key"], "Key", draw_key, metal=metal)
 
 
 def draw_key_icon(d, theme, metal=None):
@@ -97,9 +102,7 @@ def draw_key_icon(d, theme, metal=None):
 
 
 def key_icon(theme, metal=None):
-    d = new_doc(theme, *SIZES["key_icon"], comment="Key, inventory icon (%s)" % _theme(theme).name)
-    draw_key_icon(d, theme, metal=metal)
-    return d
+    return _alone(theme, SIZES["key_icon"], "Key, inventory icon", draw_key_icon, metal=metal)
 
 
 # ---- locks ---------------------------------------------------------------------------------------
@@ -124,9 +127,7 @@ def draw_padlock(d, theme, opened=False):
 
 
 def padlock(theme, opened=False):
-    d = new_doc(theme, *SIZES["padlock"], comment="Padlock, %s (%s)" % ("open" if opened else "locked", _theme(theme).name))
-    draw_padlock(d, theme, opened)
-    return d
+    return _alone(theme, SIZES["padlock"], "Padlock, %s" % ("open" if opened else "locked"), draw_padlock, opened)
 
 
 def draw_keyhole(d, theme):
@@ -144,9 +145,7 @@ def draw_keyhole(d, theme):
 
 
 def keyhole(theme):
-    d = new_doc(theme, *SIZES["keyhole"], comment="Lock plate with keyhole (%s)" % _theme(theme).name)
-    draw_keyhole(d, theme)
-    return d
+    return _alone(theme, SIZES["keyhole"], "Lock plate with keyhole", draw_keyhole)
 
 
 # ---- buttons and levers ----------------------------------------------------------------------------
@@ -176,9 +175,7 @@ def draw_button(d, theme, pressed=False, colour=None):
 
 
 def button(theme, pressed=False, colour=None):
-    d = new_doc(theme, *SIZES["button"], comment="Push button, %s (%s)" % ("down" if pressed else "up", _theme(theme).name))
-    draw_button(d, theme, pressed, colour)
-    return d
+    return _alone(theme, SIZES["button"], "Push button, %s" % ("down" if pressed else "up"), draw_button, pressed, colour)
 
 
 def draw_lever(d, theme, down=False):
@@ -200,9 +197,7 @@ def draw_lever(d, theme, down=False):
 
 
 def lever(theme, down=False):
-    d = new_doc(theme, *SIZES["lever"], comment="Lever, %s (%s)" % ("down" if down else "up", _theme(theme).name))
-    draw_lever(d, theme, down)
-    return d
+    return _alone(theme, SIZES["lever"], "Lever, %s" % ("down" if down else "up"), draw_lever, down)
 
 
 # ---- boxes -----------------------------------------------------------------------------------------
@@ -246,9 +241,7 @@ def draw_chest(d, theme, opened=False):
 
 
 def chest(theme, opened=False):
-    d = new_doc(theme, *SIZES["chest"], comment="Chest, %s (%s)" % ("open" if opened else "shut", _theme(theme).name))
-    draw_chest(d, theme, opened)
-    return d
+    return _alone(theme, SIZES["chest"], "Chest, %s" % ("open" if opened else "shut"), draw_chest, opened)
 
 
 # ---- cells, tiles, digits --------------------------------------------------------------------------
@@ -273,9 +266,7 @@ def draw_cell(d, theme, on=False):
 
 
 def cell(theme, on=False):
-    d = new_doc(theme, *SIZES["cell"], comment="Toggle cell, %s (%s)" % ("on" if on else "off", _theme(theme).name))
-    draw_cell(d, theme, on)
-    return d
+    return _alone(theme, SIZES["cell"], "Toggle cell, %s" % ("on" if on else "off"), draw_cell, on)
 
 
 def draw_symbol_tile(d, theme, symbol, colour=None):
@@ -292,9 +283,7 @@ def draw_symbol_tile(d, theme, symbol, colour=None):
 
 
 def symbol_tile(theme, symbol, colour=None):
-    d = new_doc(theme, *SIZES["symbol_tile"], comment="Symbol tile %s (%s)" % (symbol, _theme(theme).name))
-    draw_symbol_tile(d, theme, symbol, colour)
-    return d
+    return _alone(theme, SIZES["symbol_tile"], "Symbol tile %s" % symbol, draw_symbol_tile, symbol, colour)
 
 
 def draw_glyph(d, theme, ch, cx, cy, scale=1.0, ink=None, width=9):
@@ -315,9 +304,7 @@ def draw_digit_tile(d, theme, digit):
 
 
 def digit_tile(theme, digit):
-    d = new_doc(theme, *SIZES["digit_tile"], comment="Digit tile %s (%s)" % (digit, _theme(theme).name))
-    draw_digit_tile(d, theme, digit)
-    return d
+    return _alone(theme, SIZES["digit_tile"], "Digit tile %s" % digit, draw_digit_tile, digit)
 
 
 # ---- chains, handles, wheels ---------------------------------------------------------------------
@@ -348,9 +335,7 @@ def draw_chain(d, theme, links=6, vertical=False):
 
 def chain(theme, links=6, vertical=False):
     w, h = chain_size(links, vertical)
-    d = new_doc(theme, w, h, comment="Chain of %d links (%s)" % (links, _theme(theme).name))
-    draw_chain(d, theme, links, vertical)
-    return d
+    return _alone(theme, (w, h), "Chain of %d links" % links, draw_chain, links, vertical)
 
 
 def draw_handle(d, theme):
@@ -366,9 +351,7 @@ def draw_handle(d, theme):
 
 
 def handle(theme):
-    d = new_doc(theme, *SIZES["handle"], comment="Pull handle (%s)" % _theme(theme).name)
-    draw_handle(d, theme)
-    return d
+    return _alone(theme, SIZES["handle"], "Pull handle", draw_handle)
 
 
 def draw_wheel(d, theme, angle=0, spokes=5):
@@ -390,6 +373,4 @@ def draw_wheel(d, theme, angle=0, spokes=5):
 
 
 def wheel(theme, angle=0, spokes=5):
-    d = new_doc(theme, *SIZES["wheel"], comment="Valve wheel (%s)" % _theme(theme).name)
-    draw_wheel(d, theme, angle, spokes)
-    return d
+    return _alone(theme, SIZES["wheel"], "Valve wheel", draw_wheel, angle, spokes)
