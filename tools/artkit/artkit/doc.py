@@ -22,7 +22,7 @@ class Doc:
     through the view box) to at least (w, h), so that a slim object still offers a fingertip's
     room to tap. `pivot` is written as the sprite's pivot in pixels."""
 
-    def __init__(self, w, h, comment, outline="#2e2216", shadow="#1a120a", pivot=None, fit=None, outline_opacity=0.8,
+    def __init__(self, w, h, comment, outline="#2e2216", shadow="#1a120a", pivot=None, fit=None, outline_opacity=0.7,
                  id_prefix="g"):
         self.w, self.h = w, h
         self.fit = fit
