@@ -12,8 +12,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "game/puzzles/puzzle_model.hpp"
 
 #include "engine/core/math.hpp"
 
@@ -71,6 +74,8 @@ public:
     // The field from the top row down: '.' free, 'G' the golden block, 'a', 'b', ... the others.
     std::string ToString(const State& state) const;
     std::string ToString(const Move& move) const;
+    // `count` legal moves drawn from `seed`, played from SolvedState().
+    State Scramble(std::uint64_t seed, int count) const { return Puzzles::Scramble(*this, seed, count); }
 
     // 1 on every cell a block covers, except the block `exclude` (-1: none excluded).
     Mask FieldMask(const State& state, int exclude = -1) const;
