@@ -82,14 +82,14 @@ SearchResult<typename M::Move> FindPath(const M& model, const typename M::State&
             continue;
         }
         for (const Move& move : model.Moves(*node.state)) {
-            State next = model.Apply(*node.state, move);
-            if (visited.contains(next)) continue;
-            if (visited.size() >= limits.maxStates) {
+            auto [at, added] = visited.try_emplace(model.Apply(*node.state, move), nodes.size());
+            if (!added) continue;
+            if (visited.size() > limits.maxStates) {
+                visited.erase(at);
                 result.limitReached = true;
                 continue;
             }
-            auto inserted = visited.emplace(std::move(next), nodes.size()).first;
-            nodes.push_back(Node{&inserted->first, head, move, node.depth + 1});
+            nodes.push_back(Node{&at->first, head, move, node.depth + 1});
         }
     }
     result.statesSeen = visited.size();
@@ -183,14 +183,14 @@ Reachable<typename M::State> ReachableStates(const M& model, const typename M::S
     for (std::size_t head = 0; head < result.states.size(); ++head) {
         const State current = result.states[head];
         for (const auto& move : model.Moves(current)) {
-            State next = model.Apply(current, move);
-            if (visited.contains(next)) continue;
-            if (visited.size() >= maxStates) {
+            auto [at, added] = visited.try_emplace(model.Apply(current, move), result.states.size());
+            if (!added) continue;
+            if (visited.size() > maxStates) {
+                visited.erase(at);
                 result.complete = false;
                 continue;
             }
-            visited.emplace(next, result.states.size());
-            result.states.push_back(std::move(next));
+            result.states.push_back(at->first);
         }
     }
     return result;

@@ -10,6 +10,13 @@ namespace Game::Puzzles {
 SlidingBlocksModel::SlidingBlocksModel(std::vector<Block> blocks, int goldenBlock)
     : _blocks(std::move(blocks)), _golden(goldenBlock) {}
 
+SlidingBlocksModel SlidingBlocksModel::DefaultField() {
+    constexpr Axis H = Axis::Horizontal, V = Axis::Vertical;
+    return SlidingBlocksModel({{H, 2, 19}, {H, 3, 31}, {H, 2, 24}, {H, 2, 34}, {V, 2, 5}, {V, 2, 8}, {V, 2, 22},
+                               {H, 2, 3}, {H, 2, 26}, {V, 2, 12}, {H, 2, 16}, {H, 2, 9}, {V, 2, 15}},
+                              0);
+}
+
 std::vector<std::string> SlidingBlocksModel::Problems() const {
     std::vector<std::string> problems;
     if (_golden < 0 || _golden >= static_cast<int>(_blocks.size()))

@@ -53,6 +53,9 @@ public:
     using Mask = std::array<int, CELL_COUNT>;
 
     SlidingBlocksModel(std::vector<Block> blocks, int goldenBlock);
+    // The field laid out for the room: the golden block and twelve others, 29 slides from the exit
+    // at best. The room's template places its blocks on these cells.
+    static SlidingBlocksModel DefaultField();
 
     const std::vector<Block>& blocks() const { return _blocks; }
     int goldenBlock() const { return _golden; }

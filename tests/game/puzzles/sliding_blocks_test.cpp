@@ -16,15 +16,8 @@ using Range = SlidingBlocksModel::Range;
 constexpr auto H = SlidingBlocksModel::Axis::Horizontal;
 constexpr auto V = SlidingBlocksModel::Axis::Vertical;
 
-// The authored field of the room: the golden block (G) in row 3, twelve blocks around it.
-SlidingBlocksModel RoomField() {
-    return SlidingBlocksModel({{H, 2, 19}, {H, 3, 31}, {H, 2, 24}, {H, 2, 34}, {V, 2, 5},  {V, 2, 8}, {V, 2, 22},
-                               {H, 2, 3},  {H, 2, 26}, {V, 2, 12}, {H, 2, 16}, {H, 2, 9}, {V, 2, 15}},
-                              0);
-}
-
 TEST(SlidingBlocksTest, TheRoomFieldIsSoundAndItsShortestSolutionTakesTwentyNineSlides) {
-    const SlidingBlocksModel field = RoomField();
+    const SlidingBlocksModel field = SlidingBlocksModel::DefaultField();
     EXPECT_TRUE(field.Problems().empty()) << testing::PrintToString(field.Problems());
     const auto start = field.InitialState();
     EXPECT_EQ(field.ToString(start),
