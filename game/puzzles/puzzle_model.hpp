@@ -1,6 +1,7 @@
 // The one shape every puzzle model has, so the search, the scramble and the tests work on any of them:
 //
-//   using State = ...;  using Move = ...;             plain values; State compares with ==
+//   using State = ...;  using Move = ...;             plain values; State compares with ==,
+//                                                     Move is default-constructible
 //   State SolvedState() const;                        the state the scramble starts from
 //   State Apply(const State&, const Move&) const;     the state after the move (the input is untouched)
 //   bool IsSolved(const State&) const;
