@@ -1,0 +1,85 @@
+# Room 6's pictures: the brass wheel below the door, the ball, and the track on the wall that the
+# ball rolls along from the wheel's shaft to the latch beside the door. Run it and commit the SVGs.
+import math, os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.dirname(HERE)
+EDGE = "#1f140d"
+
+def write(name, w, h, comment, body):
+    with open(os.path.join(OUT, name), "w") as f:
+        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n')
+        f.write(f"<!-- {comment} -->\n{body}</svg>\n")
+
+BRASS = ('<linearGradient id="{id}" gradientUnits="userSpaceOnUse" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">'
+         '<stop offset="0%" stop-color="#fbe9a6"/><stop offset="40%" stop-color="#c9a54a"/>'
+         '<stop offset="80%" stop-color="#8f6f24"/><stop offset="100%" stop-color="#5e4614"/></linearGradient>\n')
+
+def wheel():
+    s, c, r = 240, 120, 100
+    body = "<defs>\n" + BRASS.format(id="wb", x1=20, y1=20, x2=220, y2=220)
+    body += ('<radialGradient id="wh" gradientUnits="userSpaceOnUse" cx="110" cy="108" r="30">'
+             '<stop offset="0%" stop-color="#fff3c4"/><stop offset="100%" stop-color="#8f6f24"/></radialGradient>\n</defs>\n')
+    body += f'<circle cx="{c+6}" cy="{c+8}" r="{r+8}" fill="#120a06" opacity="0.3"/>\n'
+    # Rim: a thick ring drawn as a wide stroke, outlined on both sides.
+    body += f'<circle cx="{c}" cy="{c}" r="{r}" fill="none" stroke="{EDGE}" stroke-width="30" stroke-opacity="0.7"/>\n'
+    body += f'<circle cx="{c}" cy="{c}" r="{r}" fill="none" stroke="url(#wb)" stroke-width="24"/>\n'
+    for k in range(6):
+        a = math.radians(k * 60 + 90)
+        x2, y2 = c + math.cos(a) * (r - 6), c - math.sin(a) * (r - 6)
+        body += f'<line x1="{c}" y1="{c}" x2="{x2:.1f}" y2="{y2:.1f}" stroke="{EDGE}" stroke-width="17" stroke-opacity="0.7" stroke-linecap="round"/>\n'
+        body += f'<line x1="{c}" y1="{c}" x2="{x2:.1f}" y2="{y2:.1f}" stroke="url(#wb)" stroke-width="11" stroke-linecap="round"/>\n'
+    body += f'<circle cx="{c}" cy="{c}" r="26" fill="url(#wh)" stroke="{EDGE}" stroke-width="4" stroke-opacity="0.7"/>\n'
+    body += f'<circle cx="{c}" cy="{c}" r="8" fill="#5c2e1f"/>\n'
+    # The grip knob at the top of the rim: shows the wheel turning.
+    body += f'<circle cx="{c}" cy="{c-r}" r="17" fill="#7b1e2b" stroke="{EDGE}" stroke-width="4" stroke-opacity="0.8"/>\n'
+    body += f'<path d="M {c-9} {c-r-6} A 10 10 0 0 1 {c+3} {c-r-11}" fill="none" stroke="#f4c9c9" stroke-width="4" stroke-linecap="round"/>\n'
+    body += f'<path d="M 48 62 A 86 86 0 0 1 96 28" fill="none" stroke="#fff6d0" stroke-width="5" stroke-linecap="round" stroke-opacity="0.8"/>\n'
+    write("wheel.svg", s, s, "The brass valve wheel with six spokes and a burgundy grip knob on its rim", body)
+
+def ball():
+    body = ('<defs><radialGradient id="bb" gradientUnits="userSpaceOnUse" cx="28" cy="26" r="44">'
+            '<stop offset="0%" stop-color="#f6f8fb"/><stop offset="45%" stop-color="#8d99ab"/>'
+            '<stop offset="100%" stop-color="#2c3440"/></radialGradient></defs>\n')
+    body += '<circle cx="38" cy="38" r="33" fill="url(#bb)" stroke="#1a1f27" stroke-width="3" stroke-opacity="0.7"/>\n'
+    body += '<path d="M 18 30 A 22 22 0 0 1 33 15" fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round" stroke-opacity="0.9"/>\n'
+    write("ball.svg", 76, 76, "The steel ball", body)
+
+# Track corners in room units (the template's Track points), drawn in a picture whose centre sits
+# at TRACK_CENTRE.
+POINTS = [(-1.0, -3.5), (-3.4, -3.5), (-3.4, 4.2), (3.3, 4.2), (3.3, 0.55)]
+TRACK_CENTRE = (-0.05, 0.35)
+TW, TH = 780, 840
+
+def px(p):
+    return (TW / 2 + (p[0] - TRACK_CENTRE[0]) * 100, TH / 2 - (p[1] - TRACK_CENTRE[1]) * 100)
+
+def track():
+    pts = [px(p) for p in POINTS]
+    d = "M " + " L ".join(f"{x:.0f} {y:.0f}" for x, y in pts)
+    body = "<defs>\n" + BRASS.format(id="tb", x1=0, y1=0, x2=TW, y2=TH)
+    body += ('<linearGradient id="cup" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="800">'
+             '<stop offset="0%" stop-color="#8a4a33"/><stop offset="100%" stop-color="#3a1c12"/></linearGradient>\n</defs>\n')
+    body += f'<path d="{d}" fill="none" stroke="#120a06" stroke-width="52" stroke-opacity="0.25" stroke-linejoin="round" transform="translate(6 8)"/>\n'
+    body += f'<path d="{d}" fill="none" stroke="{EDGE}" stroke-width="50" stroke-opacity="0.75" stroke-linejoin="round"/>\n'
+    body += f'<path d="{d}" fill="none" stroke="url(#tb)" stroke-width="44" stroke-linejoin="round"/>\n'
+    body += f'<path d="{d}" fill="none" stroke="#2b1a10" stroke-width="30" stroke-linejoin="round"/>\n'
+    # Brackets that hold the pipe to the wall.
+    for (a, b) in zip(pts, pts[1:]):
+        for t in (0.33, 0.66):
+            x, y = a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
+            vertical = abs(b[0] - a[0]) < 1
+            w, h = (60, 14) if vertical else (14, 60)
+            body += f'<rect x="{x - w/2:.0f}" y="{y - h/2:.0f}" width="{w}" height="{h}" rx="4" fill="#8f6f24" stroke="{EDGE}" stroke-width="3" stroke-opacity="0.7"/>\n'
+    # The latch at the end: a mahogany box with a brass cup that the ball drops into.
+    ex, ey = pts[-1]
+    body += f'<rect x="{ex-46:.0f}" y="{ey-6:.0f}" width="92" height="104" rx="10" fill="url(#cup)" stroke="{EDGE}" stroke-width="4" stroke-opacity="0.75"/>\n'
+    body += f'<circle cx="{ex:.0f}" cy="{ey+28:.0f}" r="26" fill="#120a06" stroke="#c9a54a" stroke-width="6"/>\n'
+    body += f'<path d="M {ex-30:.0f} {ey+78:.0f} L {ex+30:.0f} {ey+78:.0f}" stroke="#c9a54a" stroke-width="8" stroke-linecap="round"/>\n'
+    # Highlight along the top run.
+    (x1, y1), (x2, y2) = pts[2], pts[3]
+    body += f'<path d="M {x1+30:.0f} {y1-12:.0f} L {x2-30:.0f} {y2-12:.0f}" stroke="#fff6d0" stroke-width="5" stroke-linecap="round" stroke-opacity="0.7"/>\n'
+    write("track.svg", TW, TH, "The brass pipe the ball runs in, from the wheel's hub up the wall, over the door and down to the latch beside it", body)
+
+if __name__ == "__main__":
+    wheel(); ball(); track()
