@@ -1,9 +1,13 @@
 # Room 6's pictures: the brass wheel below the door, the ball, and the track on the wall that the
 # ball rolls along from the wheel's shaft to the latch beside the door. Run it and commit the SVGs.
-import math, os
+import math, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
+from artkit import props
+
+THEME = "england"
 EDGE = "#1f140d"
 
 def write(name, w, h, comment, body):
@@ -16,26 +20,16 @@ BRASS = ('<linearGradient id="{id}" gradientUnits="userSpaceOnUse" x1="{x1}" y1=
          '<stop offset="80%" stop-color="#8f6f24"/><stop offset="100%" stop-color="#5e4614"/></linearGradient>\n')
 
 def wheel():
-    s, c, r = 240, 120, 100
-    body = "<defs>\n" + BRASS.format(id="wb", x1=20, y1=20, x2=220, y2=220)
-    body += ('<radialGradient id="wh" gradientUnits="userSpaceOnUse" cx="110" cy="108" r="30">'
-             '<stop offset="0%" stop-color="#fff3c4"/><stop offset="100%" stop-color="#8f6f24"/></radialGradient>\n</defs>\n')
-    body += f'<circle cx="{c+6}" cy="{c+8}" r="{r+8}" fill="#120a06" opacity="0.3"/>\n'
-    # Rim: a thick ring drawn as a wide stroke, outlined on both sides.
-    body += f'<circle cx="{c}" cy="{c}" r="{r}" fill="none" stroke="{EDGE}" stroke-width="30" stroke-opacity="0.7"/>\n'
-    body += f'<circle cx="{c}" cy="{c}" r="{r}" fill="none" stroke="url(#wb)" stroke-width="24"/>\n'
-    for k in range(6):
-        a = math.radians(k * 60 + 90)
-        x2, y2 = c + math.cos(a) * (r - 6), c - math.sin(a) * (r - 6)
-        body += f'<line x1="{c}" y1="{c}" x2="{x2:.1f}" y2="{y2:.1f}" stroke="{EDGE}" stroke-width="17" stroke-opacity="0.7" stroke-linecap="round"/>\n'
-        body += f'<line x1="{c}" y1="{c}" x2="{x2:.1f}" y2="{y2:.1f}" stroke="url(#wb)" stroke-width="11" stroke-linecap="round"/>\n'
-    body += f'<circle cx="{c}" cy="{c}" r="26" fill="url(#wh)" stroke="{EDGE}" stroke-width="4" stroke-opacity="0.7"/>\n'
-    body += f'<circle cx="{c}" cy="{c}" r="8" fill="#5c2e1f"/>\n'
-    # The grip knob at the top of the rim: shows the wheel turning.
-    body += f'<circle cx="{c}" cy="{c-r}" r="17" fill="#7b1e2b" stroke="{EDGE}" stroke-width="4" stroke-opacity="0.8"/>\n'
-    body += f'<path d="M {c-9} {c-r-6} A 10 10 0 0 1 {c+3} {c-r-11}" fill="none" stroke="#f4c9c9" stroke-width="4" stroke-linecap="round"/>\n'
-    body += f'<path d="M 48 62 A 86 86 0 0 1 96 28" fill="none" stroke="#fff6d0" stroke-width="5" stroke-linecap="round" stroke-opacity="0.8"/>\n'
-    write("wheel.svg", s, s, "The brass valve wheel with six spokes and a burgundy grip knob on its rim", body)
+    # The prop kit's valve wheel, its centre at the picture's centre (the game turns the picture),
+    # without a floor shadow: that stays put in wheel_shadow.svg.
+    d = props.new_doc(THEME, 240, 240, "The brass valve wheel with six spokes and a burgundy grip knob on its rim")
+    d.open_group("translate(120 120) scale(1.36) translate(-90 -88)")
+    props.draw_wheel(d, THEME, spokes=6, shadow=False)
+    d.close_group()
+    d.save(os.path.join(OUT, "wheel.svg"))
+    s = props.new_doc(THEME, 260, 80, "The wheel's shadow on the floor")
+    s.contact(130, 40, 118, 26, 0.34)
+    s.save(os.path.join(OUT, "wheel_shadow.svg"))
 
 def ball():
     body = ('<defs><radialGradient id="bb" gradientUnits="userSpaceOnUse" cx="28" cy="26" r="44">'

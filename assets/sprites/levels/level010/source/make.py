@@ -1,9 +1,14 @@
 # Room 10's pictures: the two brass slots beside the door, the pull ring that hangs in the left
 # one, the empty hook in the right one, the lost ring lying on the side table (and its inventory
 # icon), and the double lock on the door's lintel that both rings work. Run it and commit.
-import os
+import os, sys
 
-OUT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
+from artkit import palettes, props
+
+THEME = "england"
 EDGE = "#3a2a0a"
 
 def write(name, w, h, comment, body):
@@ -64,15 +69,17 @@ def hook():
     write("hook.svg", w, h, "The empty hook where the right pull ring is missing, with the ring's outline", body)
 
 def lock():
-    w, h = 260, 110
-    body = "<defs>\n" + BRASS.format(id="lb", x1=0, y1=0, x2=260, y2=110) + "</defs>\n"
-    body += f'<rect x="8" y="10" width="{w - 12}" height="{h - 14}" rx="12" fill="#120a06" opacity="0.3"/>\n'
-    body += f'<rect x="4" y="6" width="{w - 12}" height="{h - 16}" rx="12" fill="url(#lb)" stroke="{EDGE}" stroke-width="3" stroke-opacity="0.7"/>\n'
-    for cx in (66, 186):
-        body += f'<circle cx="{cx}" cy="50" r="26" fill="#5c2e1f" stroke="{EDGE}" stroke-width="3"/>\n'
-        body += f'<circle cx="{cx}" cy="44" r="8" fill="#120a06"/><path d="M {cx - 4} 48 L {cx - 7} 64 L {cx + 7} 64 L {cx + 4} 48 Z" fill="#120a06"/>\n'
-    body += '<path d="M 24 20 L 120 20" stroke="#fff6d0" stroke-width="3" stroke-opacity="0.8"/>\n'
-    write("lock.svg", w, h, "The double lock on the lintel, one keyhole for each pull ring", body)
+    # A mahogany plate on the lintel with two of the prop kit's keyholes, one for each ring.
+    th = palettes.theme(THEME)
+    w, h = 260, 130
+    d = props.new_doc(THEME, w, h, "The double lock on the lintel, one keyhole for each pull ring")
+    d.contact(130, 122, 118, 7, 0.3)
+    d.rect(6, 6, w - 12, h - 16, fill=d.shade(th.stone, (6, 6, w - 6, h - 10), 0.35, 0.45), rx=12, sw=3)
+    for x in (44, 156):
+        d.open_group("translate(%d 12) scale(0.6 0.66)" % x)
+        props.draw_keyhole(d, THEME)
+        d.close_group()
+    d.save(os.path.join(OUT, "lock.svg"))
 
 def table():
     w, h = 200, 170
