@@ -9,6 +9,7 @@
 #include "game/levels/level007/level007_curtain_model.hpp"
 #include "game/levels/level007/level007_door.hpp"
 #include "room_fixture.hpp"
+#include "room_layout.hpp"
 
 namespace room_test {
 namespace {
@@ -34,6 +35,11 @@ TEST(Level007CurtainModelTest, WidthFollowsTheSidewaysMovementWithinItsRange) {
             << c.initial << " " << c.movement << " " << c.flip;
     EXPECT_TRUE(Level007CurtainModel::IsOpen(0.5f));
     EXPECT_FALSE(Level007CurtainModel::IsOpen(0.51f));
+}
+
+TEST(Level007LayoutTest, AnEnglandRoomWithOneHintPerStepInOrder) {
+    ExpectRoomLayout("templates/levels/level007.json", "Level007", Game::LevelController::LevelType::England,
+                     {"OpenLeftCurtain", "OpenRightCurtain"});
 }
 
 class Level007Test : public RoomTest {

@@ -11,6 +11,7 @@
 #include "game/levels/level008/level008_gate_model.hpp"
 #include "game/levels/level008/level008_lever.hpp"
 #include "room_fixture.hpp"
+#include "room_layout.hpp"
 
 namespace room_test {
 namespace {
@@ -35,6 +36,11 @@ TEST(Level008GateModelTest, OnlyTheWindowRaisesTheGateWithinItsRange) {
     EXPECT_FLOAT_EQ(Level008GateModel::Rise(-1, 0.1f, 0, 3.5f), 0) << "never below the bottom";
     EXPECT_FALSE(Level008GateModel::IsOpen(2.99f, 3.5f));
     EXPECT_TRUE(Level008GateModel::IsOpen(3.0f, 3.5f));
+}
+
+TEST(Level008LayoutTest, AnEnglandRoomWithOneHintPerStepInOrder) {
+    ExpectRoomLayout("templates/levels/level008.json", "Level008", Game::LevelController::LevelType::England,
+                     {"HoldLever"});
 }
 
 class Level008Test : public RoomTest {

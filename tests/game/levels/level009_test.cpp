@@ -10,12 +10,18 @@
 #include "game/levels/level009/level009_tree.hpp"
 #include "game/ui/inventory/ui_inventory.hpp"
 #include "room_fixture.hpp"
+#include "room_layout.hpp"
 
 namespace room_test {
 namespace {
 
 using Game::Levels::Level009::Level009Spears;
 using Game::Levels::Level009::Level009Tree;
+
+TEST(Level009LayoutTest, AnEnglandRoomWithOneHintPerStepInOrder) {
+    ExpectRoomLayout("templates/levels/level009.json", "Level009", Game::LevelController::LevelType::England,
+                     {"LowerSpears", "TakeAxe", "FellTree"});
+}
 
 class Level009Test : public RoomTest {
 protected:

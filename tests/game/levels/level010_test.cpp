@@ -12,6 +12,7 @@
 #include "game/levels/level010/level010_ring.hpp"
 #include "game/levels/level010/level010_rings_model.hpp"
 #include "room_fixture.hpp"
+#include "room_layout.hpp"
 
 namespace room_test {
 namespace {
@@ -45,6 +46,11 @@ TEST(Level010RingsModelTest, PullCountsAndReturn) {
     EXPECT_TRUE(Level010RingsModel::AllPulled({true, true}));
     EXPECT_FALSE(Level010RingsModel::AllPulled({true, false}));
     EXPECT_FALSE(Level010RingsModel::AllPulled({})) << "no rings, no door";
+}
+
+TEST(Level010LayoutTest, AnEnglandRoomWithOneHintPerStepInOrder) {
+    ExpectRoomLayout("templates/levels/level010.json", "Level010", Game::LevelController::LevelType::England,
+                     {"PullLeftRing", "TakeRing", "HangRing", "PullRightRing"});
 }
 
 class Level010Test : public RoomTest {
