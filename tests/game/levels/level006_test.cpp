@@ -109,7 +109,7 @@ TEST_F(Level006Test, AtTheEndOfTheTrackTheWheelStopsAndTheDoorOpensASecondLater)
     EXPECT_TRUE(ball().arrived());
     EXPECT_TRUE(wheel.solved());
     EXPECT_FALSE(wheel.enabled());
-    const engine::Vec2 end = Room("Track/P4").transform().position().XY();
+    const engine::Vec2 end = Room("Track/P2").transform().position().XY();
     EXPECT_NEAR(Room("Ball").transform().position().x, end.x, 1e-4f);
     EXPECT_NEAR(Room("Ball").transform().position().y, end.y, 1e-4f);
     EXPECT_GE(Playing("TurnLever"), 1);

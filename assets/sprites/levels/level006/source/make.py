@@ -1,5 +1,5 @@
-# Room 6's pictures: the brass wheel below the door, the ball, and the track on the wall that the
-# ball rolls along from the wheel's shaft to the latch beside the door. Run it and commit the SVGs.
+# Room 6's pictures: the brass wheel below the door, the ball, and the pipe that the ball rolls
+# along from the wheel to the latch beside the door. Run it and commit the SVGs.
 import math, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -41,9 +41,10 @@ def ball():
 
 # Track corners in room units (the template's Track points), drawn in a picture whose centre sits
 # at TRACK_CENTRE.
-POINTS = [(-1.0, -3.5), (-3.4, -3.5), (-3.4, 4.2), (3.3, 4.2), (3.3, 0.55)]
-TRACK_CENTRE = (-0.05, 0.35)
-TW, TH = 780, 840
+# It keeps below the door's lintel, clear of the tutorial's message plate above it.
+POINTS = [(1.25, -3.5), (3.3, -3.5), (3.3, 0.55)]
+TRACK_CENTRE = (2.35, -1.5)
+TW, TH = 320, 480
 
 def px(p):
     return (TW / 2 + (p[0] - TRACK_CENTRE[0]) * 100, TH / 2 - (p[1] - TRACK_CENTRE[1]) * 100)
@@ -70,10 +71,10 @@ def track():
     body += f'<rect x="{ex-46:.0f}" y="{ey-6:.0f}" width="92" height="104" rx="10" fill="url(#cup)" stroke="{EDGE}" stroke-width="4" stroke-opacity="0.75"/>\n'
     body += f'<circle cx="{ex:.0f}" cy="{ey+28:.0f}" r="26" fill="#120a06" stroke="#c9a54a" stroke-width="6"/>\n'
     body += f'<path d="M {ex-30:.0f} {ey+78:.0f} L {ex+30:.0f} {ey+78:.0f}" stroke="#c9a54a" stroke-width="8" stroke-linecap="round"/>\n'
-    # Highlight along the top run.
-    (x1, y1), (x2, y2) = pts[2], pts[3]
-    body += f'<path d="M {x1+30:.0f} {y1-12:.0f} L {x2-30:.0f} {y2-12:.0f}" stroke="#fff6d0" stroke-width="5" stroke-linecap="round" stroke-opacity="0.7"/>\n'
-    write("track.svg", TW, TH, "The brass pipe the ball runs in, from the wheel's hub up the wall, over the door and down to the latch beside it", body)
+    # Highlight along the rising run.
+    (x1, y1), (x2, y2) = pts[1], pts[2]
+    body += f'<path d="M {x1-12:.0f} {y1-30:.0f} L {x2-12:.0f} {y2+110:.0f}" stroke="#fff6d0" stroke-width="5" stroke-linecap="round" stroke-opacity="0.7"/>\n'
+    write("track.svg", TW, TH, "The brass pipe the ball runs in, from the wheel along the floor and up the wall to the latch beside the door", body)
 
 if __name__ == "__main__":
     wheel(); ball(); track()
