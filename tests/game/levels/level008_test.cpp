@@ -66,6 +66,20 @@ protected:
     float _held = 0;
 };
 
+TEST_F(Level008Test, TheAuthoredLeverReachesTheWholeWindowAndTheGateCanOpen) {
+    const Level008Lever& lever = RoomComponent<Level008Lever>("Lever");
+    ASSERT_TRUE(lever.limitRotation);
+    // The limits are signed degrees from upright; the window lies wholly inside them.
+    for (float angle = Level008GateModel::WINDOW_MIN; angle <= Level008GateModel::WINDOW_MAX; angle += 1) {
+        const float signed_ = angle - 360.0f;
+        EXPECT_GE(signed_, lever.limitMin + lever.limitZeroAngle) << angle;
+        EXPECT_LE(signed_, lever.limitMax + lever.limitZeroAngle) << angle;
+    }
+    EXPECT_FLOAT_EQ(GateY(), lever.minGateY) << "the gate starts down";
+    EXPECT_GT(lever.maxGateY - Level008GateModel::OPEN_MARGIN, lever.minGateY) << "and has a way to rise";
+    EXPECT_FALSE(Level008GateModel::InWindow(LeverAngle())) << "the lever starts outside the window";
+}
+
 TEST_F(Level008Test, JustOutsideTheWindowTheGateStaysAndLetGoItKeepsItsHeight) {
     // 62 and 78 degrees clockwise: the lever at 298 and 282, a little outside 285..295. (On its
     // way to 78 it passes the window, and the gate rises for those few frames.)
