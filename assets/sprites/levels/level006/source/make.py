@@ -42,9 +42,9 @@ def ball():
 # Track corners in room units (the template's Track points), drawn in a picture whose centre sits
 # at TRACK_CENTRE.
 # It keeps below the door's lintel, clear of the tutorial's message plate above it.
-POINTS = [(1.25, -3.5), (3.3, -3.5), (3.3, 0.55)]
-TRACK_CENTRE = (2.35, -1.5)
-TW, TH = 320, 480
+POINTS = [(0.4, -3.5), (3.3, -3.5), (3.3, 0.55)]
+TRACK_CENTRE = (2.0, -1.5)
+TW, TH = 390, 480
 
 def px(p):
     return (TW / 2 + (p[0] - TRACK_CENTRE[0]) * 100, TH / 2 - (p[1] - TRACK_CENTRE[1]) * 100)
