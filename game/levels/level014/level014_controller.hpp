@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/reflect/component_name.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
 #include "game/levels/level014/level014_handles_model.hpp"
