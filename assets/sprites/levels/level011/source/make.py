@@ -1,8 +1,14 @@
 #!/usr/bin/env python3
 """Room 11's sprites: the bow (lying, aiming and as an icon), the arrow, the rope and the box it
-holds, the broken box, the key and the padlock on the door. Run from anywhere; writes the SVGs one
+holds, the broken box, the padlock on the door and its key (both
+from the prop kit). Run from anywhere; writes the SVGs one
 folder up."""
 import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
+from artkit import props  # noqa: E402
 
 OUT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 EDGE = 'stroke="#3a2614" stroke-opacity="0.7"'
@@ -97,39 +103,12 @@ def box():
     write("box_broken.svg", 160, 72, "The crate smashed on the floor", defs, "\n".join(body))
 
 
-def key(name, width, height, about, transform):
-    defs = linear("k", 0, 0, 60, 0, GOLD)
-    body = (f'<g transform="{transform}">'
-            '<path d="M 30 6 C 48 6 54 20 54 30 C 54 42 44 52 30 52 C 16 52 6 42 6 30 C 6 20 12 6 30 6 Z M 30 18 '
-            'C 24 18 19 23 19 30 C 19 37 24 41 30 41 C 36 41 41 37 41 30 C 41 23 36 18 30 18 Z" fill="url(#k)" '
-            + EDGE + ' stroke-width="3" fill-rule="evenodd"/>'
-            '<rect x="25" y="50" width="11" height="66" rx="3" fill="url(#k)" ' + EDGE + ' stroke-width="3"/>'
-            '<path d="M 36 92 L 50 92 L 50 100 L 44 100 L 44 106 L 50 106 L 50 114 L 36 114 Z" fill="url(#k)" '
-            + EDGE + ' stroke-width="3" stroke-linejoin="round"/>'
-            '<path d="M 14 22 C 18 14 24 11 30 11" fill="none" stroke="#fff6d0" stroke-width="3" stroke-linecap="round"/>'
-            '</g>')
-    write(name, width, height, about, defs, body)
-
-
-def padlock():
-    defs = linear("pb", 0, 40, 110, 150, GOLD) + "\n" + linear("ps", 0, 0, 110, 0, [(0, "#8a8f96"), (50, "#d8dde2"), (100, "#4a4f55")])
-    body = ['<path d="M 28 62 L 28 38 C 28 10 82 10 82 38 L 82 62" fill="none" stroke="#2a2d31" stroke-width="18" '
-            'stroke-opacity="0.7"/>',
-            '<path d="M 28 62 L 28 38 C 28 10 82 10 82 38 L 82 62" fill="none" stroke="url(#ps)" stroke-width="12"/>',
-            '<rect x="14" y="60" width="90" height="82" rx="12" fill="#2a1a0c" opacity="0.3"/>',
-            f'<rect x="10" y="56" width="90" height="80" rx="12" fill="url(#pb)" {EDGE} stroke-width="4"/>',
-            '<circle cx="55" cy="88" r="10" fill="#1a0f07"/><path d="M 50 92 L 47 118 L 63 118 L 60 92 Z" fill="#1a0f07"/>',
-            '<path d="M 20 68 L 48 68" stroke="#fff6d0" stroke-width="4" stroke-linecap="round" stroke-opacity="0.8"/>']
-    write("padlock.svg", 110, 146, "A gold padlock hung across the two door leaves", defs, "\n".join(body))
-
-
 if __name__ == "__main__":
     bows()
     arrow()
     rope()
     hook()
     box()
-    key("key.svg", 60, 120, "A gold key lying in the broken crate", "translate(0 0)")
-    key("key_icon.svg", 130, 130, "Inventory icon of the key, on the diagonal",
-        "translate(65 65) rotate(-135) scale(0.95) translate(-30 -60)")
-    padlock()
+    props.key("egypt").save(os.path.join(OUT, "key.svg"))
+    props.key_icon("egypt").save(os.path.join(OUT, "key_icon.svg"))
+    props.padlock("egypt").save(os.path.join(OUT, "padlock.svg"))

@@ -1,8 +1,13 @@
 #!/usr/bin/env python3
 """Room 12's sprites: the altar, the three offerings (plinth, scarab, crystal ball) with the ball's
 glow, the wall painting that shows how they stack, the shelf, the lightning bolt and the chained
-lock across the door. Run from anywhere; writes the SVGs one folder up."""
+lock across the door (chains and padlock from the prop kit). Run from anywhere; writes the SVGs one folder up."""
 import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
+from artkit import props  # noqa: E402
 
 OUT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 EDGE = 'stroke="#3a2614" stroke-opacity="0.7"'
@@ -129,24 +134,18 @@ def lightning():
 
 
 def chains():
-    # Two chains crossing the door leaves, held by a big iron padlock in the middle.
-    defs = linear("c", 0, 0, 0, 20, IRON) + "\n" + linear("p", 0, 0, 80, 100, GOLD)
-    body = []
-    for (x0, y0, x1, y1) in ((10, 20, 230, 160), (10, 160, 230, 20)):
-        n = 11
-        for i in range(n):
-            t = (i + 0.5) / n
-            x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
-            ang = 32 if y1 > y0 else -32
-            body.append(f'<g transform="rotate({ang} {x:.1f} {y:.1f})"><rect x="{x - 12:.1f}" y="{y - 7:.1f}" width="24" '
-                        f'height="14" rx="7" fill="none" stroke="#2a2d31" stroke-width="7" stroke-opacity="0.7"/>'
-                        f'<rect x="{x - 12:.1f}" y="{y - 7:.1f}" width="24" height="14" rx="7" fill="none" '
-                        'stroke="url(#c)" stroke-width="4"/></g>')
-    body += ['<path d="M 98 86 L 98 70 C 98 50 142 50 142 70 L 142 86" fill="none" stroke="#2a2d31" stroke-width="12"/>',
-             f'<rect x="84" y="84" width="72" height="62" rx="10" fill="url(#p)" {EDGE} stroke-width="4"/>',
-             '<circle cx="120" cy="108" r="8" fill="#1a0f07"/><path d="M 116 112 L 113 132 L 127 132 L 124 112 Z" fill="#1a0f07"/>',
-             '<path d="M 92 94 L 116 94" stroke="#fff6d0" stroke-width="4" stroke-linecap="round"/>']
-    write("chains.svg", 240, 180, "Chains across the door leaves, held by an iron-and-gold padlock", defs, "\n".join(body))
+    # Two of the kit's chains crossing the door leaves, held by its padlock in the middle.
+    d = props.new_doc("egypt", 260, 200, "Chains across the door leaves, held by a padlock")
+    links = 8
+    w, h = props.chain_size(links)
+    for angle in (30, -30):
+        d.open_group("translate(130 104) rotate(%d) translate(%d %d)" % (angle, -w // 2, -h // 2))
+        props.draw_chain(d, "egypt", links)
+        d.close_group()
+    d.open_group("translate(88 40) scale(0.6)")
+    props.draw_padlock(d, "egypt")
+    d.close_group()
+    d.save(os.path.join(OUT, "chains.svg"))
 
 
 if __name__ == "__main__":

@@ -1,7 +1,13 @@
 #!/usr/bin/env python3
-"""Room 13's sprites: the wall niche with the bell chain inside, and the three boards nailed across
+"""Room 13's sprites: the wall niche with the bell chain inside (its chain from
+the prop kit), and the three boards nailed across
 it with their iron clips. Run from anywhere; writes the SVGs one folder up."""
 import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
+from artkit import props  # noqa: E402
 
 OUT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 EDGE = 'stroke="#3a2614" stroke-opacity="0.7"'
@@ -42,18 +48,15 @@ def niche():
 
 
 def chain():
-    # 60 x 240: links from the top down to a gold pull ring.
-    defs = linear("c", 0, 0, 60, 0, [(0, "#f6e8b5"), (45, "#e8c547"), (100, "#8a6f22")])
-    links = []
-    for i, y in enumerate(range(4, 170, 22)):
-        if i % 2 == 0:
-            links.append(f'<rect x="22" y="{y}" width="16" height="28" rx="8" fill="none" stroke="url(#c)" stroke-width="5"/>')
-        else:
-            links.append(f'<rect x="27" y="{y}" width="6" height="28" rx="3" fill="url(#c)" {EDGE} stroke-width="1.5"/>')
-    ring = (f'<circle cx="30" cy="205" r="24" fill="none" stroke="#3a2614" stroke-opacity="0.7" stroke-width="13"/>'
-            f'<circle cx="30" cy="205" r="24" fill="none" stroke="url(#c)" stroke-width="9"/>'
-            '<path d="M 12 196 A 20 20 0 0 1 28 182" fill="none" stroke="#fff6d0" stroke-width="3" stroke-linecap="round"/>')
-    write("chain.svg", 60, 240, "A bell chain ending in a gold pull ring", defs, "\n".join(links) + "\n" + ring)
+    # 60 x 240: the kit's chain hanging down to a gold pull ring.
+    d = props.new_doc("egypt", 60, 240, "A bell chain ending in a gold pull ring")
+    d.open_group("translate(2 -6)")
+    props.draw_chain(d, "egypt", links=5, vertical=True)
+    d.close_group()
+    gold = d.lg(["#f6e8b5", "#e8c547", "#8a6f22"], 0, 180, 0, 232)
+    d.path("M 30 178 A 26 26 0 1 0 30.01 178 Z M 30 190 A 14 14 0 1 1 29.99 190 Z", fill=gold, extra='fill-rule="evenodd"')
+    d.shine("M 12 196 A 20 20 0 0 1 26 184", 3, 0.8)
+    d.save(os.path.join(OUT, "chain.svg"))
 
 
 def board(name, width, height, about):

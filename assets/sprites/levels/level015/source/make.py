@@ -1,7 +1,12 @@
 #!/usr/bin/env python3
-"""Room 15's sprites: the loose bricks and the gap behind them, the dust, the stick, the key and
-the lock. Run from anywhere; writes the SVGs one folder up."""
+"""Room 15's sprites: the loose bricks and the gap behind them, the dust, the stick, and the
+lock and its key (from the prop kit). Run from anywhere; writes the SVGs one folder up."""
 import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
+from artkit import props  # noqa: E402
 
 OUT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 EDGE = 'stroke="#3a2614" stroke-opacity="0.7"'
@@ -78,30 +83,22 @@ def stick(name, width, height, about, transform):
     write(name, width, height, about, defs, body)
 
 
-def key(name, width, height, about, transform):
-    defs = linear("k", 0, 0, 60, 0, [(0, "#f6e8b5"), (45, "#e8c547"), (100, "#8a6f22")])
-    body = (f'<g transform="{transform}">'
-            '<path d="M 30 6 C 48 6 54 20 54 30 C 54 42 44 52 30 52 C 16 52 6 42 6 30 C 6 20 12 6 30 6 Z M 30 18 '
-            'C 24 18 19 23 19 30 C 19 37 24 41 30 41 C 36 41 41 37 41 30 C 41 23 36 18 30 18 Z" fill="url(#k)" '
-            + EDGE + ' stroke-width="3" fill-rule="evenodd"/>'
-            '<rect x="25" y="50" width="11" height="66" rx="3" fill="url(#k)" ' + EDGE + ' stroke-width="3"/>'
-            '<path d="M 36 92 L 50 92 L 50 100 L 44 100 L 44 106 L 50 106 L 50 114 L 36 114 Z" fill="url(#k)" '
-            + EDGE + ' stroke-width="3" stroke-linejoin="round"/>'
-            '<path d="M 14 22 C 18 14 24 11 30 11" fill="none" stroke="#fff6d0" stroke-width="3" stroke-linecap="round"/>'
-            '</g>')
-    write(name, width, height, about, defs, body)
-
-
 def lock():
-    defs = "\n".join([linear("lp", 0, 0, 120, 170, OCHRE), linear("lg", 0, 0, 120, 170,
-                      [(0, "#f6e8b5"), (45, "#e8c547"), (100, "#8a6f22")])])
-    body = ['<rect x="12" y="12" width="106" height="156" rx="12" fill="#2a1a0c" opacity="0.3"/>',
-            f'<rect x="6" y="6" width="108" height="156" rx="12" fill="url(#lp)" {EDGE} stroke-width="4"/>',
-            f'<path d="M 60 22 L 96 40 L 96 112 L 60 146 L 24 112 L 24 40 Z" fill="url(#lg)" {EDGE} stroke-width="3" '
-            'stroke-linejoin="round"/>',
-            '<circle cx="60" cy="66" r="13" fill="#1a0f07"/>', '<path d="M 53 72 L 49 110 L 71 110 L 67 72 Z" fill="#1a0f07"/>',
-            '<path d="M 32 46 L 58 30" stroke="#fff6d0" stroke-width="4" stroke-linecap="round" stroke-opacity="0.8"/>']
-    write("lock.svg", 120, 170, "The door's lock: a gold shield with a big keyhole on an ochre plate", defs, "\n".join(body))
+    # The kit's lock plate set into a carved sandstone block beside the door.
+    d = props.new_doc("egypt", 140, 200, "The door's lock: the lock plate set in a carved sandstone block")
+    d.contact(74, 190, 60, 7, 0.26)
+    d.rect(8, 6, 124, 184, fill=d.lg(["#ecd39a", "#d9b56c", "#a8844a"], 0, 6, 0, 190), rx=10)
+    d.rect(18, 16, 104, 164, fill=None, stroke="#2fa39a", sw=5, rx=6)
+    d.open_group("translate(20 20)")
+    props.draw_keyhole(d, "egypt")
+    d.close_group()
+    d.save(os.path.join(OUT, "lock.svg"))
+    # The key turned in it: the kit's key seen end-on, only its bow standing out of the keyhole.
+    d = props.new_doc("egypt", 110, 100, "The key turned in the lock, its bow standing out")
+    d.open_group("translate(0 0)")
+    props.draw_key(d, "egypt", shadow=False)
+    d.close_group()
+    d.save(os.path.join(OUT, "key_in_lock.svg"))
 
 
 if __name__ == "__main__":
@@ -111,8 +108,6 @@ if __name__ == "__main__":
     stick("stick.svg", 40, 270, "A wooden staff with a gold cap and a turquoise band, leaning on the wall", "translate(3 0)")
     stick("stick_icon.svg", 130, 130, "Inventory icon of the staff, on the diagonal",
           "translate(65 65) rotate(45) scale(0.5) translate(-17 -137)")
-    key("key.svg", 60, 120, "A gold key, upright", "translate(0 0)")
-    key("key_icon.svg", 130, 130, "Inventory icon of the key, on the diagonal",
-        "translate(65 65) rotate(-135) scale(0.95) translate(-30 -60)")
-    key("key_in_lock.svg", 60, 120, "The key turned in the lock", "translate(0 0)")
+    props.key("egypt").save(os.path.join(OUT, "key.svg"))
+    props.key_icon("egypt").save(os.path.join(OUT, "key_icon.svg"))
     lock()
