@@ -13,9 +13,15 @@
 #include "game/levels/level011/level011_rope.hpp"
 #include "game/ui/inventory/ui_inventory.hpp"
 #include "room_fixture.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
+
+TEST(Level011TemplateTest, AnEgyptRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level011.json", "Level011", Game::LevelController::LevelType::Egypt,
+                       {"TakeBow", "ShootRope", "TakeKey", "UseKey"});
+}
 
 using Game::Levels::Level011::Level011BowArea;
 using Game::Levels::Level011::Level011Rope;

@@ -13,9 +13,15 @@
 #include "game/levels/level012/level012_item.hpp"
 #include "game/levels/level012/level012_placing_model.hpp"
 #include "room_fixture.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
+
+TEST(Level012TemplateTest, AnEgyptRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level012.json", "Level012", Game::LevelController::LevelType::Egypt,
+                       {"PlacePlinth", "PlaceScarab", "PlaceBall"});
+}
 
 using Game::Levels::Level012::Level012Ball;
 using Game::Levels::Level012::Level012Item;

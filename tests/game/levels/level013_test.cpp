@@ -10,9 +10,15 @@
 #include "game/levels/level002/level002_chain.hpp"
 #include "game/levels/level013/level013_board.hpp"
 #include "room_fixture.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
+
+TEST(Level013TemplateTest, AnEgyptRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level013.json", "Level013", Game::LevelController::LevelType::Egypt,
+                       {"SlideBoard1", "SlideBoard2", "SlideBoard3", "PullChain"});
+}
 
 using Game::Behaviours::DragBehaviour;
 using Game::Levels::Level002::Level002Chain;

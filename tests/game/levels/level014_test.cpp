@@ -12,9 +12,15 @@
 #include "game/levels/level014/level014_handle.hpp"
 #include "game/levels/level014/level014_handles_model.hpp"
 #include "room_fixture.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
+
+TEST(Level014TemplateTest, AnEgyptRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level014.json", "Level014", Game::LevelController::LevelType::Egypt,
+                       {"TurnHandle1", "TurnHandle2", "TurnHandle3"});
+}
 
 using Game::Levels::Level014::Level014Controller;
 using Game::Levels::Level014::Level014Handle;

@@ -7,9 +7,15 @@
 #include "game/levels/level005/level005_lock.hpp"
 #include "game/levels/level015/level015_bricks.hpp"
 #include "room_fixture.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
+
+TEST(Level015TemplateTest, AnEgyptRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level015.json", "Level015", Game::LevelController::LevelType::Egypt,
+                       {"TakeStick", "UseStick", "TakeKey", "UseKey"});
+}
 
 using Game::Levels::Level015::Level015Bricks;
 
