@@ -74,8 +74,8 @@ def handle():
         radial("hh", 54, 76, 22, [(0, "#f6e8b5"), (60, "#c9a54a"), (100, "#6e5218")]),
     ])
     body = [
-        '<rect x="51" y="22" width="18" height="60" rx="6" fill="url(#hb)" ' + EDGE + ' stroke-width="3"/>',
-        '<circle cx="60" cy="22" r="19" fill="url(#hk)" ' + EDGE + ' stroke-width="3"/>',
+        '<rect x="49" y="22" width="22" height="60" rx="7" fill="url(#hb)" ' + EDGE + ' stroke-width="3"/>',
+        '<circle cx="60" cy="22" r="21" fill="url(#hk)" ' + EDGE + ' stroke-width="3"/>',
         '<circle cx="60" cy="80" r="17" fill="url(#hh)" ' + EDGE + ' stroke-width="3"/>',
         '<circle cx="60" cy="80" r="5" fill="#3a2614" opacity="0.8"/>',
         '<path d="M 50 14 A 11 11 0 0 1 60 9" fill="none" stroke="#effffc" stroke-width="3.5" stroke-linecap="round" stroke-opacity="0.8"/>',
