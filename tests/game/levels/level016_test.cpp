@@ -96,7 +96,7 @@ TEST_F(Level016Test, TheAuthoredButtonsAreSolvableFromEveryStartAndThePaintingSh
     }
     EXPECT_EQ(starts, 4 * 4 * 4 * 4);
     // The symbols asked for are those the painting shows, left to right.
-    const char* painted[] = {"eye", "feather", "ankh", "sun"};
+    const char* painted[] = {"eye", "moon", "star", "sun"};
     for (int i = 0; i < BUTTONS; ++i)
         EXPECT_EQ(button(i).values[static_cast<size_t>(button(i).requiredIndex)].path(),
                   std::string("sprites/levels/level016/button_") + painted[i] + ".svg");

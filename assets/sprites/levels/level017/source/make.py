@@ -1,5 +1,6 @@
 # Drawing helpers (Egypt palette, flat vector style with a top-left light).
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.dirname(HERE)
@@ -86,26 +87,13 @@ SYMBOLS = {"ankh": sym_ankh, "eye": sym_eye, "sun": sym_sun, "feather": sym_feat
            "scarab": sym_scarab}
 
 
-# Room 17: the wall of nine cells (a plain stone face; a raised golden sun when lit), the panel
-# around them, the carved tablet that shows which cells must be lit, and the boulder in front of it.
+# Room 17: the wall of nine cells (the prop kit's toggle cells: an empty ring when dark, a sun
+# when lit; the lit one is drawn over the dark one and faded in), the panel around them, the carved tablet that shows which cells must be lit, and the boulder in front of it.
 PATTERN = [1, 0, 1, 0, 1, 0, 1, 0, 1]
 
-
-def cell():
-    defs = lin("cs", 0, 0, 100, 100, [(0, "#e6c989"), (55, OCHRE), (100, "#8a6336")])
-    body = f'<rect x="4" y="4" width="92" height="92" rx="10" fill="url(#cs)" {edge(3)}/>\n'
-    body += f'<rect x="16" y="16" width="68" height="68" rx="6" fill="none" stroke="{UMBER}" stroke-width="3" stroke-opacity="0.6"/>\n'
-    body += '<path d="M 12 26 Q 13 13 26 12" fill="none" stroke="#fff2cc" stroke-width="3" stroke-linecap="round" stroke-opacity="0.7"/>\n'
-    write("cell.svg", 100, 100, body, "A stone cell of the wall, unlit: a plain sunken face.", defs)
-
-
-def lit():
-    defs = rad("lg", 50, 50, 48, [(0, "#fff3b0", 0.9), (60, GOLD, 0.5), (100, GOLD, 0)]) + \
-        lin("ls", 20, 20, 80, 80, [(0, "#fff6c8"), (50, GOLD), (100, "#a8801f")])
-    body = '<circle cx="50" cy="50" r="48" fill="url(#lg)"/>\n'
-    body += group(14, 14, 0.72, sym_sun("url(#ls)"))
-    body += '<circle cx="50" cy="50" r="26" fill="none" stroke="#6b4a2b" stroke-width="3" stroke-opacity="0.7"/>\n'
-    write("cell_lit.svg", 100, 100, body, "The lit face of a cell: a raised golden sun with a glow.", defs)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
+from artkit import props  # noqa: E402
+from artkit.glyphs import SYMBOLS as KIT_SYMBOLS  # noqa: E402
 
 
 def panel():
@@ -126,9 +114,11 @@ def carving(pattern):
         x, y = 19 + (i % 3) * 63, 16 + (i // 3) * 63
         body += f'<rect x="{x}" y="{y}" width="54" height="54" rx="5" fill="none" stroke="{UMBER}" stroke-width="4"/>'
         if on:
-            body += group(x + 5, y + 5, 0.44, sym_sun(UMBER))
+            body += f'<path d="{KIT_SYMBOLS["sun"]}" fill="{UMBER}" transform="translate({x + 27} {y + 27}) scale(0.62)"/>'
+        else:
+            body += f'<circle cx="{x + 27}" cy="{y + 27}" r="10" fill="none" stroke="{UMBER}" stroke-width="5"/>'
     body += "\n"
-    write("carving.svg", w, w, body, "The tablet carved with the pattern: a sun marks every cell that must be lit.", defs)
+    write("carving.svg", w, w, body, "The tablet carved with the pattern: a sun marks every cell that must be lit, a ring every one that stays dark.", defs)
 
 
 def rock():
@@ -142,8 +132,8 @@ def rock():
     write("rock.svg", w, h, body, "A heavy boulder leaning against the wall.", defs)
 
 
-cell()
-lit()
+props.cell("egypt", on=False).save(os.path.join(OUT, "cell.svg"))
+props.cell("egypt", on=True).save(os.path.join(OUT, "cell_lit.svg"))
 panel()
 carving(PATTERN)
 rock()

@@ -1,5 +1,6 @@
 # Drawing helpers (Egypt palette, flat vector style with a top-left light).
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.dirname(HERE)
@@ -86,27 +87,26 @@ SYMBOLS = {"ankh": sym_ankh, "eye": sym_eye, "sun": sym_sun, "feather": sym_feat
            "scarab": sym_scarab}
 
 
-# Room 18: the pull chain, the stone slab over the niche with the key, the key and its icon, the
+# Room 18 (chain, key, lock plate and key from the prop kit): the pull chain, the stone slab over the niche with the key, the key and its icon, the
 # bronze lock with the key turned in it, the round shield hung in front of the lock, and the torch
 # on its bracket (drawn with the pivot in the middle of the picture, so it turns about the bracket).
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
+from artkit import props  # noqa: E402
+
 BRONZE = [(0, "#f6df9a"), (35, GOLD), (75, "#a27c2c"), (100, "#6b4a1b")]
 
 
 def chain():
     w, h = 100, 340
-    defs = lin("cg", 0, 0, 100, 0, BRONZE) + lin("rg", 10, 250, 90, 330, BRONZE)
-    body = ""
-    for i, y in enumerate(range(0, 250, 30)):
-        if i % 2:
-            body += f'<rect x="44" y="{y}" width="12" height="38" rx="6" fill="url(#cg)" {edge(2)}/>'
-        else:
-            body += f'<ellipse cx="50" cy="{y + 18}" rx="14" ry="20" fill="none" stroke="url(#cg)" stroke-width="8"/>'
-            body += f'<ellipse cx="50" cy="{y + 18}" rx="18" ry="24" fill="none" stroke="{DARK}" stroke-width="2" stroke-opacity="0.5"/>'
-    body += "\n" + shadow(54, 334, 38, 5, 0.25)
-    body += f'<path d="M 50 252 L 50 268" stroke="{UMBER}" stroke-width="8"/>'
-    body += f'<path d="M 12 300 C 12 262 88 262 88 300 C 88 336 12 336 12 300 Z M 28 300 C 28 320 72 320 72 300 C 72 282 28 282 28 300 Z" fill="url(#rg)" fill-rule="evenodd" {edge(3)}/>\n'
-    body += '<path d="M 22 292 C 26 278 40 272 52 272" fill="none" stroke="#fff6d0" stroke-width="4" stroke-linecap="round" stroke-opacity="0.8"/>\n'
-    write("chain.svg", w, h, body, "A bronze chain from the ceiling with a ring to pull.", defs)
+    d = props.new_doc("egypt", w, h, "The chain from the ceiling (the prop kit's chain) with a ring to pull.")
+    d.open_group("translate(22 0)")
+    props.draw_chain(d, "egypt", links=8, vertical=True)
+    d.close_group()
+    d.path("M 50 296 L 50 270", stroke=UMBER, sw=8)
+    d.path("M 12 312 C 12 276 88 276 88 312 C 88 344 12 344 12 312 Z M 28 312 C 28 330 72 330 72 312 C 72 294 28 294 28 312 Z",
+           fill=d.lg(["#f6df9a", GOLD, "#a27c2c", "#6b4a1b"], 0, 280, 100, 340), sw=3, extra='fill-rule="evenodd"')
+    d.shine("M 22 304 C 26 292 38 286 50 286", 4, 0.7)
+    d.save(os.path.join(OUT, "chain.svg"))
 
 
 def slab():
@@ -127,32 +127,16 @@ def niche():
     write("niche.svg", w, h, body, "A dark niche low in the wall.", defs)
 
 
-def key_shape():
-    return (f'<path d="M 30 22 C 6 22 6 58 30 58 C 40 58 46 50 48 44 L 118 44 L 118 62 L 128 62 L 128 44 L 136 44 '
-            f'L 136 58 L 146 58 L 146 36 L 48 36 C 46 30 40 22 30 22 Z M 30 31 C 20 31 20 49 30 49 C 40 49 40 31 30 31 Z" '
-            f'fill="url(#kg)" fill-rule="evenodd" {edge(3)}/>'
-            '<path d="M 16 34 C 18 28 24 26 30 26" fill="none" stroke="#fff6d0" stroke-width="3" stroke-linecap="round"/>')
-
-
-def key():
-    defs = lin("kg", 0, 20, 150, 64, BRONZE)
-    write("key.svg", 154, 80, shadow(80, 70, 66, 6, 0.3) + key_shape(), "The bronze key lying in the niche.", defs)
-    icon = '<g transform="translate(8 112) rotate(-45)">' + key_shape() + "</g>"
-    write("key_icon.svg", 130, 130, icon, "The key as an inventory icon, turned to fill the cell.", defs)
-
-
-def lock():
-    w, h = 130, 170
-    defs = lin("lp", 0, 0, w, h, [(0, "#5d7fc0"), (50, LAPIS), (100, "#17305d")]) + lin("lb", 20, 20, 110, 160, BRONZE)
-    body = shadow(70, h - 6, 56, 7, 0.3)
-    body += f'<rect x="6" y="4" width="{w - 12}" height="{h - 14}" rx="14" fill="url(#lp)" {edge(3)}/>\n'
-    body += f'<path d="M 65 20 C 98 20 106 50 106 84 C 106 122 96 146 65 146 C 34 146 24 122 24 84 C 24 50 32 20 65 20 Z" fill="url(#lb)" {edge(3)}/>\n'
-    body += '<circle cx="65" cy="70" r="14" fill="#120a06"/><path d="M 57 76 L 52 118 L 78 118 L 73 76 Z" fill="#120a06"/>\n'
-    body += '<path d="M 36 48 C 42 34 52 28 64 27" fill="none" stroke="#fff6d0" stroke-width="4" stroke-linecap="round" stroke-opacity="0.8"/>\n'
-    write("lock.svg", w, h, body, "The door's lock: a bronze plate with a keyhole on lapis stone.", defs)
-    kdefs = lin("kg", 0, 20, 150, 64, BRONZE)
-    inner = '<g transform="translate(84 36) rotate(90) scale(0.55)">' + key_shape() + "</g>"
-    write("key_in_lock.svg", 90, 100, inner, "The key turned in the lock.", kdefs)
+def key_and_lock():
+    props.key("egypt").save(os.path.join(OUT, "key.svg"))
+    props.key_icon("egypt").save(os.path.join(OUT, "key_icon.svg"))
+    props.keyhole("egypt").save(os.path.join(OUT, "lock.svg"))
+    # the key turned in the keyhole: drawn in the keyhole's box, tip in the hole, bow below it
+    d = props.new_doc("egypt", 100, 160, "The key turned in the lock, drawn over the lock plate.")
+    d.open_group("translate(50 70) rotate(-90) scale(0.4) translate(-200 -51)")
+    props.draw_key(d, "egypt", sw=6, shadow=False)
+    d.close_group()
+    d.save(os.path.join(OUT, "key_in_lock.svg"))
 
 
 def shield():
@@ -191,8 +175,7 @@ def bracket():
 chain()
 slab()
 niche()
-key()
-lock()
+key_and_lock()
 shield()
 torch()
 bracket()
