@@ -1,5 +1,6 @@
 # Drawing helpers (Egypt palette, flat vector style with a top-left light).
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.dirname(HERE)
@@ -86,11 +87,14 @@ SYMBOLS = {"ankh": sym_ankh, "eye": sym_eye, "sun": sym_sun, "feather": sym_feat
            "scarab": sym_scarab}
 
 
-# Room 19: round lapis buttons with golden symbols, the gold ring that shows when the combination
+# Room 19: round lapis buttons with golden symbols (the prop kit's symbol shapes), the gold ring that shows when the combination
 # is fixed, the altar they sit on, the stele with the four symbols the buttons must show (in no
 # particular order) and the stone bar across the doorway that rises when they do.
-SYMBOL_NAMES = ["ankh", "sun", "wave", "scarab", "eye"]
-REQUIRED = ["sun", "wave", "sun", "scarab"]
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
+from artkit.glyphs import SYMBOLS as KIT_SYMBOLS  # noqa: E402
+
+SYMBOL_NAMES = ["star", "sun", "wave", "drop", "eye"]
+REQUIRED = ["sun", "wave", "sun", "drop"]
 GILT = [(0, "#fff2b8"), (45, GOLD), (100, "#a07a22")]
 
 
@@ -98,7 +102,8 @@ def button(name):
     defs = rad("bd", 48, 44, 70, [(0, "#5a7fc4", 1), (60, LAPIS, 1), (100, "#162a52", 1)]) + lin("bg", 20, 20, 100, 100, GILT)
     body = shadow(62, 114, 48, 8, 0.3)
     body += f'<circle cx="60" cy="58" r="54" fill="url(#bd)" {edge(4)}/>\n'
-    body += group(24, 22, 0.72, SYMBOLS[name]("url(#bg)"))
+    body += (f'<path d="{KIT_SYMBOLS[name]}" fill="url(#bg)" fill-rule="evenodd" stroke="{DARK}" stroke-width="2" '
+             f'stroke-opacity="0.7" transform="translate(60 58) scale(1.1)"/>\n')
     body += '<path d="M 22 44 C 28 24 44 12 62 10" fill="none" stroke="#dfe8ff" stroke-width="4" stroke-linecap="round" stroke-opacity="0.6"/>\n'
     write(f"button_{name}.svg", 120, 122, body, f"A round lapis button with a golden {name}.", defs)
 
@@ -131,7 +136,7 @@ def stele(required):
     body += f'<path d="M 40 62 Q {w / 2} 30 {w - 40} 62" fill="none" stroke="{UMBER}" stroke-width="5"/>\n'
     # the four symbols scattered in a ring, so no order is read into them
     for (x, y), name in zip([(70, 70), (20, 150), (120, 150), (70, 230)], required):
-        body += group(x + 5, y, 0.9, SYMBOLS[name](UMBER))
+        body += f'<path d="{KIT_SYMBOLS[name]}" fill="{UMBER}" fill-rule="evenodd" transform="translate({x + 50} {y + 45}) scale(1.15)"/>'
     write("stele.svg", w, h, body, "The stele: the four symbols the altar must show, in a ring, in no order.", defs)
 
 
@@ -142,7 +147,7 @@ def bar():
     body += f'<rect x="30" y="10" width="{w - 60}" height="{h - 24}" rx="6" fill="url(#tg)" {edge(4)}/>\n'
     body += f'<rect x="4" y="4" width="46" height="{h - 12}" rx="8" fill="url(#tc)" {edge(3)}/>'
     body += f'<rect x="{w - 50}" y="4" width="46" height="{h - 12}" rx="8" fill="url(#tc)" {edge(3)}/>\n'
-    body += group(w / 2 - 30, 12, 0.6, sym_ankh(UMBER))
+    body += f'<path d="{KIT_SYMBOLS["sun"]}" fill="{UMBER}" fill-rule="evenodd" transform="translate({w / 2} {h / 2 - 5}) scale(0.8)"/>\n'
     write("bar.svg", w, h, body, "The stone bar with gold ends that bars the doorway.", defs)
 
 
