@@ -16,7 +16,10 @@ ROOMLOCK_REGISTER_COMPONENT(Level020Keyboard, [](auto& t) {
 
 void Level020Keyboard::Start() {
     CacheBehaviour::Start();
-    _keyboard = engine::Weak<Components::KeyboardController>(world().FindObjectOfType<Components::KeyboardController>());
+    // The keypad the room's loader placed beside it; any in the scene when the room has none of its own.
+    auto* keypad = _transform->root()->gameObject().GetComponentInChildren<Components::KeyboardController>(true);
+    if (!keypad) keypad = world().FindObjectOfType<Components::KeyboardController>();
+    _keyboard = engine::Weak<Components::KeyboardController>(keypad);
     if (!_keyboard.Get()) engine::Log::Error("Level020Keyboard: the room has no keypad");
 }
 
