@@ -125,8 +125,10 @@ TEST_F(Level018Test, TheKeyOpensTheLockOnceTheShieldIsDownInEitherOrder) {
             Restart();
             TurnTorch(-60.0f);
             Seconds(1.1f);
-            TapRoom("Key");  // still behind the slab: nothing to take
-            Seconds(0.5f);
+            TapRoom("Key");  // still behind the slab: it wobbles, nothing to take
+            Seconds(0.1f);
+            EXPECT_NE(Room("Slab").transform().localScale().x, 1.0f);
+            Seconds(0.8f);
             EXPECT_TRUE(Room("Key").activeSelf());
             PullChain(1.6f);
             Seconds(2.1f);
@@ -134,8 +136,10 @@ TEST_F(Level018Test, TheKeyOpensTheLockOnceTheShieldIsDownInEitherOrder) {
         } else {
             PullChain(1.6f);
             Seconds(2.1f);
-            TakeKeyAndUseItOnTheLock();  // the shield still hangs in front of the lock
-            Seconds(1.2f);
+            TakeKeyAndUseItOnTheLock();  // the shield still hangs in front of the lock: it only wobbles
+            Seconds(0.1f);
+            EXPECT_NE(Room("Shield").transform().localScale().x, 1.0f);
+            Seconds(1.1f);
             EXPECT_FALSE(Room("Lock/KeyInLock").activeSelf());
             EXPECT_FALSE(room()->doorsOpening());
             TurnTorch(-60.0f);
