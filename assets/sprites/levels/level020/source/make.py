@@ -213,6 +213,12 @@ def close_button():
     write("close.svg", w, w, body, "The close button of the telescope's view: a brass disc with a cross.", defs)
 
 
+def shade():
+    # stretched beside the eyepiece on wide screens (drawn sized), so the room never shows round it
+    write("shade.svg", 20, 20, '<rect x="0" y="0" width="20" height="20" fill="#0d0906"/>\n', "Plain dark shade beside the eyepiece.")
+
+
+shade()
 window()
 telescope()
 panel()
