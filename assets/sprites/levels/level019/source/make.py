@@ -37,56 +37,6 @@ def shadow(cx, cy, rx, ry, opacity=0.3):
     return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#1a1008" opacity="{opacity}"/>\n'
 
 
-def group(x, y, s, inner):
-    return f'<g transform="translate({x} {y}) scale({s})">{inner}</g>\n'
-
-
-# Symbols in a 100 x 100 box; each one a distinct silhouette, so colour is never the cue.
-def sym_ankh(c):
-    return (f'<ellipse cx="50" cy="27" rx="13" ry="17" fill="none" stroke="{c}" stroke-width="10"/>'
-            f'<rect x="20" y="45" width="60" height="11" rx="3" fill="{c}"/>'
-            f'<path d="M 44 52 L 56 52 L 59 92 L 41 92 Z" fill="{c}"/>')
-
-
-def sym_eye(c):
-    return (f'<path d="M 8 46 Q 50 12 92 46 Q 50 72 8 46 Z" fill="none" stroke="{c}" stroke-width="8" stroke-linejoin="round"/>'
-            f'<circle cx="50" cy="45" r="12" fill="{c}"/>'
-            f'<path d="M 46 64 L 40 84 Q 36 92 26 88" fill="none" stroke="{c}" stroke-width="7" stroke-linecap="round"/>'
-            f'<path d="M 60 64 L 70 88" fill="none" stroke="{c}" stroke-width="7" stroke-linecap="round"/>'
-            f'<path d="M 14 26 Q 50 2 88 24" fill="none" stroke="{c}" stroke-width="6" stroke-linecap="round"/>')
-
-
-def sym_sun(c):
-    rays = "".join(
-        f'<path d="M 50 50 L {50 + 44 * cs:.1f} {50 + 44 * sn:.1f}" stroke="{c}" stroke-width="7" stroke-linecap="round"/>'
-        for cs, sn in [(1, 0), (0.707, 0.707), (0, 1), (-0.707, 0.707), (-1, 0), (-0.707, -0.707), (0, -1), (0.707, -0.707)])
-    return rays + f'<circle cx="50" cy="50" r="23" fill="{c}"/><circle cx="50" cy="50" r="11" fill="#f3e2b0"/>'
-
-
-def sym_feather(c):
-    return (f'<path d="M 52 6 C 78 28 76 66 56 94 L 46 94 C 28 66 28 28 52 6 Z" fill="{c}"/>'
-            f'<path d="M 52 14 L 51 92" stroke="#f3e2b0" stroke-width="4" stroke-linecap="round"/>'
-            f'<path d="M 51 40 L 36 30 M 51 58 L 34 48 M 52 40 L 66 30 M 52 58 L 68 48" stroke="#f3e2b0" stroke-width="3"/>')
-
-
-def sym_wave(c):
-    return "".join(
-        f'<path d="M 10 {y} L 23 {y - 12} L 36 {y} L 50 {y - 12} L 64 {y} L 77 {y - 12} L 90 {y}" fill="none" stroke="{c}" '
-        f'stroke-width="8" stroke-linejoin="round" stroke-linecap="round"/>' for y in (34, 60, 86))
-
-
-def sym_scarab(c):
-    legs = "".join(f'<path d="M {50 + s * 18} {y} L {50 + s * 38} {y + d}" stroke="{c}" stroke-width="7" stroke-linecap="round"/>'
-                   for s in (-1, 1) for y, d in ((46, -10), (60, 0), (74, 12)))
-    return (legs + f'<ellipse cx="50" cy="62" rx="21" ry="28" fill="{c}"/>'
-            f'<path d="M 50 38 L 50 88" stroke="#f3e2b0" stroke-width="3"/>'
-            f'<circle cx="50" cy="26" r="11" fill="{c}"/>')
-
-
-SYMBOLS = {"ankh": sym_ankh, "eye": sym_eye, "sun": sym_sun, "feather": sym_feather, "wave": sym_wave,
-           "scarab": sym_scarab}
-
-
 # Room 19: round lapis buttons with golden symbols (the prop kit's symbol shapes), the gold ring that shows when the combination
 # is fixed, the altar they sit on, the stele with the four symbols the buttons must show (in no
 # particular order) and the stone bar across the doorway that rises when they do.
