@@ -16,8 +16,14 @@ bool Level017Rock::IsAt(Position position) const {
         case Position::Right: return GetHorizontalPosition() == position;
         case Position::Top:
         case Position::Bottom: return GetVerticalPosition() == position;
-        case Position::Middle:
-            return GetHorizontalPosition() == Position::Middle && GetVerticalPosition() == Position::Middle;
+        case Position::Middle: {
+            // Along the axes it moves on only: a rock on a rail is always at an end of the other.
+            const bool across = GetHorizontalPosition() == Position::Middle;
+            const bool up = GetVerticalPosition() == Position::Middle;
+            if (dragDirection == Direction::Horizontal) return across;
+            if (dragDirection == Direction::Vertical) return up;
+            return across && up;
+        }
     }
     return false;
 }

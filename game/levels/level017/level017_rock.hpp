@@ -1,8 +1,8 @@
 // A heavy piece pushed aside by the finger (room 17's rock in front of the carving; other rooms may
 // reuse it for anything that is slid out of the way). It stays where it is let go. Let go at
-// `_solveHintPosition` (an end of its range, as DragBehaviour reports it: Left / Right on the
-// horizontal range, Top / Bottom on the vertical one, Middle on both) its hint is solved; nothing
-// else happens, so it can be pushed back and forth freely.
+// `_solveHintPosition` its hint is solved, as DragBehaviour reports positions: Left / Right on the
+// horizontal range, Top / Bottom on the vertical one, Middle away from the ends of every axis it
+// moves along. Nothing else happens, so it can be pushed back and forth freely.
 #pragma once
 
 #include "engine/scene/object.hpp"

@@ -63,6 +63,7 @@ TEST_F(Level017Test, TheRockHidesTheCarvingUntilItIsPushedAllTheWayAside) {
     Seconds(0.3f);
     EXPECT_FALSE(hint.IsSolved());
     EXPECT_TRUE(covered());
+    EXPECT_TRUE(RoomComponent<Level017Rock>("Rock").IsAt(Level017Rock::Position::Middle)) << "on its rail, between the ends";
     EXPECT_NEAR(Room("Rock").transform().localPosition().y, -1.0f, 1e-4f) << "the rock slides along the floor only";
 
     PushRockLeft();
