@@ -4,6 +4,7 @@
 
 #include "engine/reflect/registration.hpp"
 #include "engine/tween/property_tweens.hpp"
+#include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/levels/level017/level017_controller.hpp"
 

@@ -12,6 +12,7 @@
 #include "game/levels/level016/level016_controller.hpp"
 #include "game/levels/level016/level016_symbols_model.hpp"
 #include "room_fixture.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -19,6 +20,11 @@ namespace {
 using Game::Levels::Level016::Level016Button;
 using Game::Levels::Level016::Level016Controller;
 using Game::Levels::Level016::Level016SymbolsModel;
+
+TEST(Level016TemplateTest, AnEgyptRoomOnTheSharedFrameWithOneHintPerStep) {
+    ExpectRoomTemplate("templates/levels/level016.json", "Level016", Game::LevelController::LevelType::Egypt,
+                       {"SetSymbols"});
+}
 
 TEST(Level016SymbolsModelTest, TapsWrapFromTheLastSymbolToTheFirst) {
     Level016SymbolsModel model({3, 2}, {2, 0});

@@ -13,6 +13,7 @@
 #include "game/levels/level017/level017_pattern_model.hpp"
 #include "game/levels/level017/level017_rock.hpp"
 #include "room_fixture.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -21,6 +22,11 @@ using Game::Levels::Level017::Level017Cell;
 using Game::Levels::Level017::Level017Controller;
 using Game::Levels::Level017::Level017PatternModel;
 using Game::Levels::Level017::Level017Rock;
+
+TEST(Level017TemplateTest, AnEgyptRoomOnTheSharedFrameWithOneHintPerStep) {
+    ExpectRoomTemplate("templates/levels/level017.json", "Level017", Game::LevelController::LevelType::Egypt,
+                       {"PushRock", "LightCells"});
+}
 
 TEST(Level017PatternModelTest, SolvedExactlyWhenEveryCellMatches) {
     Level017PatternModel model({true, false, false}, {false, false, true});

@@ -14,6 +14,7 @@
 #include "game/levels/level018/level018_torch.hpp"
 #include "game/progression/level_events.hpp"
 #include "room_fixture.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -57,6 +58,11 @@ protected:
         TapRoom("Lock");
     }
 };
+
+TEST(Level018TemplateTest, AnEgyptRoomOnTheSharedFrameWithOneHintPerStep) {
+    ExpectRoomTemplate("templates/levels/level018.json", "Level018", Game::LevelController::LevelType::Egypt,
+                       {"PullChain", "TakeKey", "TurnTorch", "UseKey"});
+}
 
 TEST_F(Level018Test, TheChainLiftsTheSlabOnlyWhenLetGoAtTheBottomAndAlwaysSpringsBack) {
     const float slabY = Y("Slab");

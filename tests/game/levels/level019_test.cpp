@@ -12,6 +12,7 @@
 #include "game/levels/level019/level019_controller.hpp"
 #include "game/levels/level019/level019_multiset_model.hpp"
 #include "room_fixture.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -20,6 +21,11 @@ using Game::Levels::Level019::Level019Button;
 using Game::Levels::Level019::Level019Controller;
 using Game::Levels::Level019::Level019MultisetModel;
 using Symbols = std::vector<std::string>;
+
+TEST(Level019TemplateTest, AnEgyptRoomOnTheSharedFrameWithOneHintPerStep) {
+    ExpectRoomTemplate("templates/levels/level019.json", "Level019", Game::LevelController::LevelType::Egypt,
+                       {"MatchStele"});
+}
 
 TEST(Level019MultisetModelTest, OnlyTheShownSymbolsAsAMultisetCount) {
     struct Case {

@@ -11,6 +11,7 @@
 #include "game/toolkit/keyboard_controller.hpp"
 #include "game/toolkit/keyboard_loader.hpp"
 #include "room_fixture.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -33,6 +34,11 @@ protected:
     bool Solved(const std::string& hint) { return RoomComponent<Game::Hints::HintAdapter>("Hints/" + hint).IsSolved(); }
     const std::string& code() { return RoomComponent<KeyboardLoader>("KeypadLoader").validPassword; }
 };
+
+TEST(Level020TemplateTest, AnEgyptRoomOnTheSharedFrameWithOneHintPerStep) {
+    ExpectRoomTemplate("templates/levels/level020.json", "Level020", Game::LevelController::LevelType::Egypt,
+                       {"LookOutside", "EnterCode"});
+}
 
 TEST_F(Level020Test, TheTelescopeShowsTheViewThatDragsToTheObeliskAndTheCloseButtonHidesIt) {
     ASSERT_FALSE(Room("View").activeSelf());
