@@ -19,6 +19,8 @@ public:
     engine::Weak<engine::Transform> _targetTransform;  // or none: the effect stays where it is
 
     void Show() override;
+    // --check-assets: the circle has to point at something: the target is required.
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
 };
 
 }  // namespace Game::Hints

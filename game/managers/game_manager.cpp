@@ -83,6 +83,7 @@ ILevelFlowUI& GameManager::ui() const { return world().GetSystem<LevelFlowUI>().
 
 void GameManager::LoadData() {
     engine::Preferences& store = preferenceStore();
+    if (maxLevelId == EVERY_LISTED_LEVEL) maxLevelId = static_cast<int>(levels.size());
     if (maxLevelId < 0) {
         engine::Log::Error("Max level id can't be negative (" + std::to_string(maxLevelId) + "); no level is playable");
         maxLevelId = 0;

@@ -1,8 +1,7 @@
 #include "game/levels/level005/level005_lock.hpp"
 
 #include "engine/reflect/registration.hpp"
-#include "engine/routine/routine_scheduler.hpp"
-#include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
 
 namespace Game::Levels::Level005 {
 
@@ -14,14 +13,9 @@ ROOMLOCK_REGISTER_COMPONENT(Level005Lock, [](auto& t) {
 void Level005Lock::OnEntityUsed() {
     if (_unlocked) return;
     _unlocked = true;
-    if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(false);
+    SwitchCollidersOff(gameObject());
     if (engine::GameObject* key = keyInLock.Get()) key->SetActive(true);
-    engine::StartRoutine(*this, OpenDoorLater());
-}
-
-engine::Routine Level005Lock::OpenDoorLater() {
-    co_await engine::WaitSeconds(DOOR_DELAY);
-    OpenLevelDoor();
+    OpenDoorAfter(*this, DOOR_DELAY);
 }
 
 }  // namespace Game::Levels::Level005
