@@ -4,12 +4,14 @@
 //
 //   // game/levels/level006/level006_texts.cpp
 //   #include "game/localisation/room_texts.hpp"
+//   namespace Game::Levels::Level006 {   // the room's namespace: files compile in batches
 //   namespace {
-//   const bool TEXTS = Game::AddRoomTexts({
+//   const bool TEXTS = AddRoomTexts({
 //       {"TutorialLevel006Message01", "Turn the wheel to roll the ball.", "Вращайте колесо...",
 //        "Dreh das Rad...", "Tourne la roue..."},
 //   });
-//   }
+//   }  // namespace
+//   }  // namespace Game::Levels::Level006
 //
 // The rows are added when the program starts (before any table is first used); a key already in a
 // table (the game's own, or another room's) keeps its first text, and the table logs the clash.
