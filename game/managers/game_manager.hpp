@@ -72,6 +72,9 @@ public:
 
     // maxLevelId left at this: every level of the list is playable.
     static constexpr int EVERY_LISTED_LEVEL = -1;
+    // The number of playable levels a configured maxLevelId gives with `listed` levels in the list:
+    // all of them for EVERY_LISTED_LEVEL, never more than the list, none for a negative number.
+    static int PlayableLevels(int configuredMaxLevelId, int listed);
 
     // Configured in the template: the corridor placed behind a room whose theme has no corridor
     // of its own, the number of playable levels, the corridor per theme, and one record per level

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_checker.hpp"
 #include "engine/assets/asset_manager.hpp"
+#include "engine/assets/asset_source.hpp"
 #include "engine/assets/instantiate.hpp"
 #include "engine/input/pointer_handlers.hpp"
 #include "engine/physics2d/collider_2d.hpp"
@@ -38,17 +38,12 @@ std::string Number(float value) {
     return s.str();
 }
 
-// The room's own JSON, from the assets folder or the folders generated files live in.
+// The room's own JSON, read from where the assets come from.
 bool ReadTemplateJson(engine::AssetManager& assets, const std::string& path, nlohmann::json& json) {
-    std::vector<std::filesystem::path> roots{assets.root()};
-    for (const auto& root : assets.generatedRoots()) roots.push_back(root);
-    for (const auto& root : roots) {
-        std::ifstream in(root / path, std::ios::binary);
-        if (!in) continue;
-        json = nlohmann::json::parse(in, nullptr, false);
-        return !json.is_discarded();
-    }
-    return false;
+    std::string bytes, error;
+    if (assets.source().Read(path, bytes, error) != engine::AssetSource::ReadResult::Ok) return false;
+    json = nlohmann::json::parse(bytes, nullptr, false);
+    return !json.is_discarded();
 }
 
 // Every "template" a node of the room includes, depth first.

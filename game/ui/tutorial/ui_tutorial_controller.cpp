@@ -1,10 +1,10 @@
 #include "game/ui/tutorial/ui_tutorial_controller.hpp"
 
 #include <cctype>
-#include <filesystem>
 #include <vector>
 
 #include "engine/assets/asset_manager.hpp"
+#include "engine/assets/asset_source.hpp"
 #include "engine/assets/instantiate.hpp"
 #include "engine/core/log.hpp"
 #include "engine/reflect/registration.hpp"
@@ -40,9 +40,7 @@ int UITutorialController::AddRoomStep(const std::string& name) {
     const std::string path = ROOM_STEP_FOLDER + file + ".json";
     // Unknown names stay silent, as they always were: look before loading.
     engine::AssetManager& assets = world().GetSystem<engine::AssetManager>();
-    bool exists = std::filesystem::is_regular_file(assets.root() / path);
-    for (const auto& root : assets.generatedRoots()) exists = exists || std::filesystem::is_regular_file(root / path);
-    if (!exists) return -1;
+    if (!assets.source().Exists(path)) return -1;
     UITutorialState step;
     step.name = name;
     step.prefab = assets.LoadRef<engine::Template>(path);
