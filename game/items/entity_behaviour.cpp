@@ -1,4 +1,3 @@
-#include "engine/scene/configuration_check.hpp"
 #include "game/items/entity_behaviour.hpp"
 
 #include "engine/physics2d/collider_2d.hpp"
@@ -59,10 +58,6 @@ bool EntityBehaviour::OverlapPoint(engine::Vec3 point) {
     engine::Collider2D* collider = GetComponent<engine::Collider2D>();
     if (!collider) return false;
     return collider->OverlapPoint({point.x, point.y});
-}
-
-void EntityBehaviour::CheckConfiguration(engine::ConfigurationCheck& check) const {
-    check.Require("_hint", _hint);
 }
 
 }  // namespace Game::Items

@@ -42,8 +42,6 @@ public:
     virtual bool OverlapPoint(engine::Vec3 point);
 
     void OnPointerClick(const engine::PointerEventData& eventData) override;
-    // --check-assets: an item target is a step of its room: its hint is required.
-    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
 
 protected:
     virtual void OnEntityUsed() = 0;

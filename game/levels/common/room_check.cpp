@@ -76,7 +76,8 @@ void CheckTappables(const engine::GameObject& object, const engine::GameObject& 
         for (const engine::Collider2D* collider : object.GetComponents<engine::Collider2D>()) {
             const engine::Rect box = collider->bounds();
             const std::string where = file + ": " + PathInRoom(object, room) + ": " + std::string(collider->TypeName());
-            if (box.width < FINGERTIP || box.height < FINGERTIP)
+            // A hair's tolerance: 0.9 written in a template may read back as 0.8999999.
+            if (box.width < FINGERTIP - 1e-4f || box.height < FINGERTIP - 1e-4f)
                 lines.push_back(where + ": " + Number(box.width) + " x " + Number(box.height) +
                                 " units is smaller than a fingertip (" + Number(FINGERTIP) + " x " + Number(FINGERTIP) + ")");
             if (box.y < INVENTORY_BAR_TOP)

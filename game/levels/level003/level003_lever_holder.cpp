@@ -19,4 +19,6 @@ void Level003LeverHolder::OnEntityUsed() {
     SetEnabled(false);
 }
 
+void Level003LeverHolder::CheckConfiguration(engine::ConfigurationCheck& check) const { RequireStepHint(check, _hint); }
+
 }  // namespace Game::Levels::Level003

@@ -18,4 +18,6 @@ void Level005Lock::OnEntityUsed() {
     OpenDoorAfter(*this, DOOR_DELAY);
 }
 
+void Level005Lock::CheckConfiguration(engine::ConfigurationCheck& check) const { RequireStepHint(check, _hint); }
+
 }  // namespace Game::Levels::Level005

@@ -19,6 +19,8 @@ public:
 
     bool unlocked() const { return _unlocked; }
 
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
+
 protected:
     void OnEntityUsed() override;
 
