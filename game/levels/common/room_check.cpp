@@ -80,7 +80,10 @@ void CheckTappables(const engine::GameObject& object, const engine::GameObject& 
             if (box.width < FINGERTIP - 1e-4f || box.height < FINGERTIP - 1e-4f)
                 lines.push_back(where + ": " + Number(box.width) + " x " + Number(box.height) +
                                 " units is smaller than a fingertip (" + Number(FINGERTIP) + " x " + Number(FINGERTIP) + ")");
-            if (box.y < INVENTORY_BAR_TOP)
+            // A view or panel as tall as the whole playable area reaches under the bar by design;
+            // anything smaller must stay clear of it.
+            const bool coversTheRoom = box.height >= PLAYABLE_HEIGHT;
+            if (box.y < INVENTORY_BAR_TOP && !coversTheRoom)
                 lines.push_back(where + ": its lower edge (y " + Number(box.y) + ") is under the inventory bar (top at y " +
                                 Number(INVENTORY_BAR_TOP) + ")");
         }

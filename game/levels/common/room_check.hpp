@@ -28,6 +28,9 @@ namespace Game::Levels {
 inline constexpr float FINGERTIP = 0.9f;
 // The top edge of the inventory bar (260 of 1920 reference pixels at the bottom), in world units.
 inline constexpr float INVENTORY_BAR_TOP = -9.6f + 2.6f;
+// The height between the bar and the top bar (120 reference pixels): a collider at least this tall
+// is a view or panel over the whole room, not a prop.
+inline constexpr float PLAYABLE_HEIGHT = 9.6f - 1.2f - INVENTORY_BAR_TOP;
 inline constexpr const char* LEVEL_LIST_TEMPLATE = "templates/managers/game.json";
 
 // The level list's own problems, and every listed room's.
