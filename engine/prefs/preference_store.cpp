@@ -160,6 +160,7 @@ bool PreferenceStore::Flush() {
             return false;
         }
         _dirty = false;
+        ++_filesWritten;
         return true;
     } catch (const std::exception& e) {
         Log::Error(std::string("prefs: cannot save ") + _file.string() + ": " + e.what());

@@ -13,6 +13,7 @@
 // Use from one thread (the main loop).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -60,6 +61,8 @@ public:
     size_t size() const { return _values.size(); }
 
     bool dirty() const { return _dirty; }
+    // Files written by Flush since the store was made (each one a whole, atomic write).
+    std::uint64_t filesWritten() const { return _filesWritten; }
     bool isOpen() const { return !_file.empty(); }
     // Empty until Open.
     const std::filesystem::path& filePath() const { return _file; }
@@ -72,6 +75,7 @@ private:
     std::filesystem::path _file;
     bool _dirty = false;
     bool _keepExistingFile = false;
+    std::uint64_t _filesWritten = 0;
 };
 
 }  // namespace engine

@@ -180,8 +180,12 @@ void GameManager::CompleteLevel(std::function<void()> callback) {
     }
     const int id = room->GetLevelData().id;
     room->Open(std::move(callback));
-    CompleteLevelRecord(id);
-    OpenLevelRecord(id + 1);
+    {
+        // Both states in one write: a kill between two writes would leave the next room unopened.
+        engine::PreferenceBatch together(preferenceStore());
+        CompleteLevelRecord(id);
+        OpenLevelRecord(id + 1);
+    }
     room->SetLevelData(GetLevelData(id));
     LogLevelEvent(LEVEL_COMPLETED_EVENT, id);
 }

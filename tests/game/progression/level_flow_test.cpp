@@ -109,6 +109,22 @@ TEST_F(LevelFlowTest, CompletingLevelTenSavesItAndTheCorridorLoadsLevelEleven) {
     EXPECT_EQ(StoredState(11), 1) << "loading level 11 changes no progress";
 }
 
+// A kill between two saves once left the next room unopened, and Continue led back into the room
+// just solved: completing a room writes both states in one file write.
+TEST_F(LevelFlowTest, CompletingARoomSavesItAndOpensTheNextInOneWrite) {
+    MakeProgress(3, 2);
+    ContinueAndEnter();
+    ASSERT_NE(Room(), nullptr);
+    ASSERT_EQ(Room()->GetLevelData().id, 2);
+    const engine::PreferenceStore& store = world.GetSystem<engine::Preferences>().store();
+    const auto before = store.filesWritten();
+    TapLock();
+    EXPECT_EQ(store.filesWritten() - before, 1u);
+    EXPECT_EQ(StoredState(2), 2);
+    EXPECT_EQ(StoredState(3), 1);
+    EXPECT_FALSE(store.dirty());
+}
+
 TEST_F(LevelFlowTest, SkippingALevelLeavesItOpenedAndPlaysARewardedVideo) {
     MakeProgress(8, 4);
     ContinueAndEnter();
