@@ -1,6 +1,9 @@
 #include "app/options.hpp"
 
+#include "app/walkthrough_script.hpp"
+
 #include <charconv>
+#include <cstdint>
 #include <filesystem>
 
 namespace app {
@@ -77,7 +80,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.frames = n;
         } else if (a == "--seed") {
             std::uint64_t n = 0;
-            if (!value(v) || !ParseNumber(v, n)) return fail("--seed needs a whole number of 0 or more");
+            if (!value(v)) return fail("--seed needs a whole number of 0 or more");
+            if (!ParseNumber(v, n)) {
+                const bool digits = !v.empty() && v.find_first_not_of("0123456789") == std::string::npos;
+                if (digits) return fail("--seed must be at most " + std::to_string(UINT64_MAX) + ", got " + v);
+                return fail("--seed needs a whole number of 0 or more");
+            }
             o.seed = n;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return fail("--screenshot needs a file name");
@@ -86,10 +94,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 return fail("--screenshot: folder " + parent.string() + " does not exist");
         } else if (a == "--walkthrough") {
             if (!value(o.walkthrough)) return fail("--walkthrough needs a file name");
-            if (!std::filesystem::is_regular_file(o.walkthrough))
-                return fail("--walkthrough: no such file: " + o.walkthrough);
+            const std::string problem = WalkScriptFileProblem(o.walkthrough);
+            if (problem == "no such file") return fail("--walkthrough: no such file: " + o.walkthrough);
+            if (!problem.empty()) return fail("--walkthrough: " + o.walkthrough + " " + problem);
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return fail("--data-dir needs a folder");
+            // An empty name would quietly mean the player's real folder.
+            if (o.dataDir.empty()) return fail("--data-dir needs a folder name, got an empty one");
         } else if (a == "--lang") {
             if (!value(o.lang) || (o.lang != "en" && o.lang != "ru" && o.lang != "de" && o.lang != "fr"))
                 return fail("--lang takes one of en, ru, de, fr");

@@ -65,11 +65,15 @@ struct ParsedWalkScript {
 
 inline constexpr float WALK_DEFAULT_MOVE_SECONDS = 0.5f;
 inline constexpr float WALK_DEFAULT_WAIT_LIMIT = 10.0f;
+// The longest time a step may take: a day of game time (its frames still fit an int).
+inline constexpr float WALK_MAX_SECONDS = 86400.0f;
 
 // Parses script text; `file` only names it in messages. Screen and dialog names are checked against
 // the game's types, key names against the engine's.
 ParsedWalkScript ParseWalkScript(const std::string& text, const std::string& file);
-// Reads and parses a file; an unreadable file is an error too.
+// Reads and parses a file; an unreadable file, a folder or anything but a regular file is an error too.
 ParsedWalkScript LoadWalkScript(const std::string& path);
+// Why `path` cannot be a script ("no such file", "is a folder, not a walkthrough", ...); empty when it can.
+std::string WalkScriptFileProblem(const std::string& path);
 
 }  // namespace app
