@@ -208,8 +208,9 @@ int RunGame(const Options& options) {
     engine::Log::OpenFile((folder.path / "roomlock.log").string());
 
     if (options.dumpPrefs) {
+        // Only prints: a damaged file stays where it is, as do leftovers of a killed save.
         engine::PreferenceStore store;
-        store.Open(folder.path);
+        store.OpenReadOnly(folder.path);
         engine::DumpPreferences(store, std::cout);
         return 0;
     }
