@@ -1,5 +1,6 @@
 #include "app/game_runner.hpp"
 
+#include "app/monkey_player.hpp"
 #include "app/walkthrough_player.hpp"
 #include "app/walkthrough_script.hpp"
 
@@ -17,6 +18,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input_system.hpp"
+#include "engine/platform/link_opener_recording.hpp"
 #include "engine/platform/link_opener_sdl.hpp"
 #include "engine/platform/platform_services_desktop.hpp"
 #include "engine/platform/sdl_offscreen_target.hpp"
@@ -72,10 +74,29 @@ int WalkthroughStatus(const WalkScript& script, const WalkResult& result) {
     return 0;
 }
 
+// The monkey's summary on stdout; a failure on stderr as well, with status 1.
+int MonkeyStatus(const MonkeyResult& result) {
+    const std::string summary = result.Summary();
+    engine::Log::Info(summary);
+    std::fprintf(stdout, "%s\n", summary.c_str());
+    if (result.passed) return 0;
+    engine::Log::Error("Monkey failed: " + result.failure);
+    std::fprintf(stderr, "monkey failed (seed %llu): %s\n", static_cast<unsigned long long>(result.seed),
+                 result.failure.c_str());
+    return 1;
+}
+
 // Fixed 1/60 s steps, no window and no audio device. Draws only the frames pictures need.
 int RunHeadless(engine::World& world, const Options& options, const Game::BootSettings& boot,
                 engine::PlatformServices& platform, WalkthroughPlayer* walkthrough, const WalkScript& script) {
     Game::BootScene(world, boot);
+    if (options.monkey) {
+        MonkeyPlayer monkey(world, options.seed.value_or(1), [&world, &platform] {
+            world.Step(HEADLESS_STEP);
+            return !platform.quitRequested();
+        });
+        return MonkeyStatus(monkey.Run(*options.monkey));
+    }
     if (walkthrough) {
         walkthrough->SetHost({[&world, &platform] {
                                   world.Step(HEADLESS_STEP);
@@ -149,6 +170,16 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
     };
 
     using Clock = std::chrono::steady_clock;
+    if (options.monkey) {
+        // Watching the monkey: fixed steps, drawn as fast as they come.
+        MonkeyPlayer monkey(world, options.seed.value_or(1), [&] {
+            if (!window->PollEvents() || platform.quitRequested()) return false;
+            world.Step(HEADLESS_STEP);
+            window->Present();
+            return !platform.quitRequested();
+        });
+        return MonkeyStatus(monkey.Run(*options.monkey));
+    }
     if (walkthrough) {
         // Watching a walkthrough: the same fixed steps as headless, shown at their real pace.
         auto due = Clock::now();
@@ -201,7 +232,8 @@ int RunGame(const Options& options) {
         script = std::move(parsed.script);
     }
     // A walkthrough plays headless unless a window is asked for.
-    const bool headless = options.headless || (!options.walkthrough.empty() && !options.windowed && !options.fullscreen);
+    const bool scripted = !options.walkthrough.empty() || options.monkey;
+    const bool headless = options.headless || (scripted && !options.windowed && !options.fullscreen);
 
     engine::DataFolder folder = engine::DataFolder::Resolve(options.dataDir);
     if (!folder.ok()) return Fail(folder.error);
@@ -232,7 +264,9 @@ int RunGame(const Options& options) {
     auto& preferences = world.GetSystem<engine::Preferences>();
     preferences.Open(folder.path);
     // Store, web and mail links leave the game only through the platform's checked opener.
-    world.GetSystem<MarketLinkService>().SetOpener(std::make_unique<engine::SdlLinkOpener>());
+    // The monkey taps every link: it only notes them.
+    if (options.monkey) world.GetSystem<MarketLinkService>().SetOpener(std::make_unique<engine::RecordingLinkOpener>());
+    else world.GetSystem<MarketLinkService>().SetOpener(std::make_unique<engine::SdlLinkOpener>());
     // The version the menu shows, and the quit dialog ending the main loop after that frame.
     auto& application = world.GetSystem<Game::UI::Application>();
     application.version = platform.applicationVersion();

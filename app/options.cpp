@@ -31,6 +31,9 @@ const char* UsageText() {
            "                       --fullscreen is given (then shown at its real pace); exit 0\n"
            "                       when every step passed, 1 at the first failed step, 2 when\n"
            "                       the script cannot be read or parsed\n"
+           "  --monkey N           play N random (seeded) taps, drags, turns and keys over every\n"
+           "                       screen, dialog and room; headless unless --windowed or\n"
+           "                       --fullscreen; exit 1 if the game dies or progress goes back\n"
            "  --data-dir DIR       folder for saved progress, the log and analytics\n"
            "  --dump-prefs         print every saved key as key=value, sorted, and quit\n"
            "  --check-assets       check every template, sprite and clip; exit 1 on problems\n"
@@ -87,6 +90,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 return fail("--seed needs a whole number of 0 or more");
             }
             o.seed = n;
+        } else if (a == "--monkey") {
+            std::uint64_t n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n == 0) return fail("--monkey needs a positive whole number of events");
+            o.monkey = n;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return fail("--screenshot needs a file name");
             std::filesystem::path parent = std::filesystem::path(o.screenshot).parent_path();
@@ -111,6 +118,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (o.windowed && o.fullscreen) return fail("--windowed and --fullscreen exclude each other");
     // A walkthrough runs as long as its steps take.
     if (o.frames && !o.walkthrough.empty()) return fail("--frames and --walkthrough exclude each other");
+    if (o.monkey && (o.frames || !o.walkthrough.empty())) return fail("--monkey excludes --frames and --walkthrough");
     return result;
 }
 

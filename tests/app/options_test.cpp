@@ -33,6 +33,8 @@ TEST(OptionsTest, MistakesAreOneLineErrors) {
         {{"--walkthrough", "/dev/null"}, "--walkthrough: /dev/null is not a regular file (a pipe, socket or device)"},
         {{"--seed", "18446744073709551616"}, "--seed must be at most 18446744073709551615"},
         {{"--data-dir", ""}, "--data-dir needs a folder name, got an empty one"},
+        {{"--monkey", "0"}, "--monkey needs a positive whole number of events"},
+        {{"--monkey", "5", "--frames", "3"}, "--monkey excludes --frames and --walkthrough"},
         {{"--screenshot", "/no/such/folder/shot.png"}, "does not exist"},
         {{"--windowed", "--fullscreen"}, "exclude each other"},
         {{"--walkthrough", ROOMLOCK_TEST_DATA "/walkthroughs/failed_step.walk", "--frames", "9"}, "--frames and --walkthrough"},
