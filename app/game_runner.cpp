@@ -86,10 +86,23 @@ int MonkeyStatus(const MonkeyResult& result) {
     return 1;
 }
 
+// The persistent scene, or exit status 1 with the reason when it does not load (the log has each
+// problem with its file and field): a game without its scene is a black screen.
+bool BootOrExplain(engine::World& world, const Game::BootSettings& boot, int& status) {
+    engine::LogCapture problems(engine::LogLevel::Error);
+    if (Game::BootScene(world, boot)) return true;
+    std::string reason;
+    for (const std::string& line : problems.Lines())
+        if (line.find(boot.scenePath) != std::string::npos || reason.empty()) reason = line;
+    status = Fail("the game's scene " + boot.scenePath + " did not load: " + reason, 1);
+    return false;
+}
+
 // Fixed 1/60 s steps, no window and no audio device. Draws only the frames pictures need.
 int RunHeadless(engine::World& world, const Options& options, const Game::BootSettings& boot,
                 engine::PlatformServices& platform, WalkthroughPlayer* walkthrough, const WalkScript& script) {
-    Game::BootScene(world, boot);
+    int status = 0;
+    if (!BootOrExplain(world, boot, status)) return status;
     if (options.monkey) {
         MonkeyPlayer monkey(world, options.seed.value_or(1), [&world, &platform] {
             world.Step(HEADLESS_STEP);
@@ -103,7 +116,7 @@ int RunHeadless(engine::World& world, const Options& options, const Game::BootSe
                                   return !platform.quitRequested();
                               },
                               {}});
-        int status = WalkthroughStatus(script, walkthrough->Run());
+        status = WalkthroughStatus(script, walkthrough->Run());
         if (status == 0 && !options.screenshot.empty() && !platform.quitRequested()) {
             // --screenshot with a walkthrough: the frame after its last step.
             const auto& screen = world.GetSystem<engine::Screen>();
@@ -146,7 +159,7 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
     engine::ConnectWindowInput(*window, world.GetSystem<engine::InputSystem>());
     platform.KeepScreenOn();
     // Built once the window has given the screen its real size: the camera fits itself to it.
-    Game::BootScene(world, boot);
+    if (int status = 0; !BootOrExplain(world, boot, status)) return status;
 
     // Out of sight or out of focus: stop drawing and sound, and put the progress on disk.
     window->sinks.window = [&](const engine::WindowEvent& e) {

@@ -1,7 +1,6 @@
 #include "engine/assets/asset_manager.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <mutex>
 #include <system_error>
@@ -99,6 +98,28 @@ const AssetLoader* AssetManager::FindLoader(const std::type_info& type, std::str
     for (auto it = _loaders.rbegin(); it != _loaders.rend(); ++it)
         if (*(*it)->type == type && (*it)->Handles(extension)) return it->get();
     return AssetLoaders::Find(type, extension);
+}
+
+std::shared_ptr<void> AssetManager::StandIn(const std::type_info& type, std::string_view path, std::string& meaning) const {
+    if (!_standInsAllowed || path.empty()) return nullptr;
+    const AssetStandIn* standIn = AssetStandIn::Find(type);
+    if (!standIn || !standIn->make) return nullptr;
+    meaning = standIn->meaning;
+    return standIn->make();
+}
+
+namespace {
+std::map<std::type_index, AssetStandIn>& StandIns() {
+    static std::map<std::type_index, AssetStandIn> standIns;
+    return standIns;
+}
+}  // namespace
+
+void AssetStandIn::Register(const std::type_info& type, AssetStandIn standIn) { StandIns()[type] = std::move(standIn); }
+
+const AssetStandIn* AssetStandIn::Find(const std::type_info& type) {
+    auto it = StandIns().find(type);
+    return it == StandIns().end() ? nullptr : &it->second;
 }
 
 std::vector<const AssetLoader*> AssetManager::loaders() const {

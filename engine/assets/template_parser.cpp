@@ -9,6 +9,7 @@
 #include "engine/assets/asset_loader.hpp"
 #include "engine/assets/asset_manager.hpp"
 #include "engine/assets/template.hpp"
+#include "engine/core/log.hpp"
 #include "engine/reflect/type_registry.hpp"
 #include "engine/reflect/value_parser.hpp"
 #include "engine/scene/transform.hpp"
@@ -140,8 +141,16 @@ public:
     std::shared_ptr<void> LoadAsset(const std::type_info& type, const std::string& path, std::string& why) override {
         std::vector<std::string> errors;
         auto asset = _manager.LoadUntyped(type, path, errors);
-        if (!asset) why = "cannot load " + Summary(errors);
-        return asset;
+        if (asset) return asset;
+        why = "cannot load " + Summary(errors);
+        // A sound the room can do without: the template still loads, and the log says why it is quiet.
+        std::string meaning;
+        if (auto standIn = _manager.StandIn(type, path, meaning)) {
+            Log::Error(_path + ": " + why + "; " + meaning);
+            why.clear();
+            return standIn;
+        }
+        return nullptr;
     }
 
 private:
