@@ -204,6 +204,7 @@ bool PreferenceStore::Flush() {
         }
         if (_keepExistingFile) {
             Log::Error("prefs: not saving, so as not to overwrite " + _file.string() + ", which could not be read");
+            ReportSaveFailure("the file could not be read");
             return false;
         }
         std::optional<std::string> bytes = PreferenceFile::Encode(_values);

@@ -58,6 +58,13 @@ std::string LevelName(int id) { return StringFormat::Format("Level {0:D3}", id);
 void GameManager::Awake() {
     RegisterInstance(this);
     LoadData();
+    engine::Weak<GameManager> self(this);
+    preferenceStore().store().SetSaveFailedHandler([self](const std::string&) {
+        GameManager* manager = self.Get();
+        if (!manager || manager->_toldSavesFail) return;
+        manager->_toldSavesFail = true;
+        manager->ui().ShowMessage(PROGRESS_NOT_SAVED_MESSAGE);
+    });
 }
 
 void GameManager::OnEnable() {
@@ -342,6 +349,7 @@ void GameManager::GiveUpLoading() {
     flow.ShowMenuScreen();
     flow.UnlockGates();
     flow.OpenGates();
+    flow.ShowMessage(ROOM_NOT_LOADED_MESSAGE);
 }
 
 void GameManager::StopLoading() {

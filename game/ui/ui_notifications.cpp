@@ -83,6 +83,33 @@ void UINotifications::ShowNotification(const std::string& text, engine::Vec3 pos
     });
 }
 
+void UINotifications::ShowMessage(const std::string& text) {
+    engine::Text* label = _message.Get();
+    if (!label) {
+        label = MakeLabel();
+        if (!label) return;
+        _message = label;
+    }
+    auto* rect = label->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    label->wrap = true;
+    label->SetText(text);
+    label->gameObject().SetActive(true);
+    label->transform().SetAsLastSibling();  // over the score labels
+    rect->SetSizeDelta(MESSAGE_SIZE);
+    world().GetSystem<engine::TweenManager>().StopAll(*rect);
+    rect->SetAnchoredPosition({0, 0});
+    engine::Weak<engine::Text> weak(label);
+    engine::tween::MoveAnchored(*rect, {0, RISE / 2}, MESSAGE_TIME).WhenFinished([weak] {
+        if (engine::Text* done = weak.Get()) done->gameObject().SetActive(false);
+    });
+}
+
+engine::Text* UINotifications::message() const {
+    engine::Text* label = _message.Get();
+    return label && label->gameObject().activeInHierarchy() ? label : nullptr;
+}
+
 ROOMLOCK_REGISTER_COMPONENT(UINotifications, [](auto& t) { t.Field("notificationPrefab", &UINotifications::notificationPrefab); });
 
 }  // namespace Game::UI

@@ -33,10 +33,10 @@ TEST(TranslationsTest, EveryTableHoldsTheEnglishKeysWithTheSamePlaceholders) {
         bool hasTotem;
     };
     const Case cases[] = {
-        {"English", Translations::translationsEN(), 205, true},
-        {"German", Translations::translationsDE(), 205, true},
-        {"Russian", Translations::translationsRU(), 204, false},
-        {"French", Translations::translationsFR(), 204, false},
+        {"English", Translations::translationsEN(), 207, true},
+        {"German", Translations::translationsDE(), 207, true},
+        {"Russian", Translations::translationsRU(), 206, false},
+        {"French", Translations::translationsFR(), 206, false},
     };
     const TranslationTable& english = Translations::translationsEN();
     for (const Case& c : cases) {
