@@ -171,6 +171,15 @@ void MonkeyPlayer::OneEvent() {
         JumpToRoom();
         return;
     }
+    // The quit dialog is only ever dismissed: a tap anywhere might land on its Yes.
+    UIManager* ui = UIManager::Instance();
+    if (ui && ui->GetCurrentDialog() && ui->GetCurrentDialog()->type == Game::UI::Dialogs::UIDialog::Type::Quit) {
+        auto& input = _world.GetSystem<engine::InputSystem>();
+        input.InjectKeyDown(engine::Key::Escape);
+        Frames(1);
+        input.InjectKeyUp(engine::Key::Escape);
+        return;
+    }
     const float roll = _random.Value();
     engine::Vec2 at{_random.Range(0.0f, width), _random.Range(0.0f, height)};
     engine::GameObject* target = roll < 0.85f ? PickTarget() : nullptr;
