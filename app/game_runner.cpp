@@ -2,6 +2,7 @@
 
 #include "app/monkey_player.hpp"
 #include "app/walkthrough_player.hpp"
+#include "app/walkthrough_progress.hpp"
 #include "app/walkthrough_script.hpp"
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <iostream>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "engine/assets/asset_checker.hpp"
@@ -30,6 +32,7 @@
 #include "engine/prefs/preferences.hpp"
 #include "engine/render/image_io.hpp"
 #include "engine/render/scene_renderer.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/scene/screen.hpp"
 #include "engine/scene/world.hpp"
 #include "game/core/scene_boot.hpp"
@@ -45,6 +48,7 @@ constexpr float HEADLESS_STEP = 1.0f / 60.0f;
 constexpr int HEADLESS_DEFAULT_FRAMES = 60;
 constexpr int DEFAULT_WIDTH = 540;
 constexpr int DEFAULT_HEIGHT = 960;
+constexpr const char* APP_ICON = "sprites/app/roomlock_icon.svg";
 
 int Fail(const std::string& message, int status = 2) {
     std::fprintf(stderr, "roomlock: %s\n", message.c_str());
@@ -140,6 +144,16 @@ int RunHeadless(engine::World& world, const Options& options, const Game::BootSe
     return 0;
 }
 
+// The game's own picture on the window, drawn from the icon the desktop entry installs.
+void SetWindowIcon(engine::World& world, engine::SdlWindow& window) {
+    constexpr int ICON_PIXELS = 64;
+    auto icon = world.GetSystem<engine::AssetManager>().Load<engine::Sprite>(APP_ICON);
+    auto picture = icon && icon->pixelSize().x > 0 ? icon->TextureForScale(ICON_PIXELS / icon->pixelSize().x) : nullptr;
+    std::string error;
+    if (!picture || !window.SetIcon(*picture, error))
+        engine::Log::Warning("The window has no icon" + (error.empty() ? std::string() : ": " + error));
+}
+
 int RunWindowed(engine::World& world, const Options& options, engine::PlatformServices& platform,
                 const Game::BootSettings& boot, WalkthroughPlayer* walkthrough, const WalkScript& script) {
     engine::WindowSettings settings;
@@ -149,6 +163,7 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
     std::string error;
     auto window = engine::SdlWindow::Create(settings, error);
     if (!window) return Fail("cannot open the window: " + error, 1);
+    SetWindowIcon(world, *window);
 
     auto& screen = world.GetSystem<engine::Screen>();
     auto& renderer = world.GetSystem<engine::SceneRenderer>();
@@ -251,6 +266,8 @@ int RunGame(const Options& options) {
     engine::DataFolder folder = engine::DataFolder::Resolve(options.dataDir);
     if (!folder.ok()) return Fail(folder.error);
     engine::Log::OpenFile((folder.path / "roomlock.log").string());
+    engine::Log::Info(VersionText().substr(0, VersionText().size() - 1) + ", " +
+                      engine::FolderAssetSource(engine::AssetManager::DefaultRoot()).Describe());
 
     if (options.dumpPrefs) {
         // Only prints: a damaged file stays where it is, as do leftovers of a killed save.
@@ -266,6 +283,14 @@ int RunGame(const Options& options) {
     audioSettings.backend = headless ? engine::AudioBackend::Null : engine::AudioBackend::Default;
     engine::AudioSystem::SetDefaultSettings(audioSettings);
 
+    // `progress completed before last`: the level list says which level is the last.
+    std::optional<int> progress = script.progressCompleted;
+    if (progress == WALK_LAST_LEVEL) {
+        int playable = ShippedPlayableLevels();
+        if (playable < 1) return Fail("progress completed before last: the level list has no playable level");
+        progress = playable - 1;
+    }
+
     engine::DesktopPlatformServices platform(folder.path);
     engine::World world;
     // Headless runs repeat exactly: a fixed seed unless one is given.
@@ -276,6 +301,11 @@ int RunGame(const Options& options) {
     screen.dpi = headless ? 300.0f : platform.screenDpi();
     auto& preferences = world.GetSystem<engine::Preferences>();
     preferences.Open(folder.path);
+    // A room's walkthrough starts from the progress its header names, written before the game boots.
+    if (progress) {
+        std::string error;
+        if (!WriteWalkProgress(preferences.store(), *progress, error)) return Fail(error);
+    }
     // Store, web and mail links leave the game only through the platform's checked opener.
     // The monkey taps every link: it only notes them.
     if (options.monkey) world.GetSystem<MarketLinkService>().SetOpener(std::make_unique<engine::RecordingLinkOpener>());

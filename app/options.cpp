@@ -22,6 +22,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* UsageText() {
     return "Usage: roomlock [options]\n"
            "  --help               show this text\n"
+           "  --version            print the version and quit\n"
            "  --headless           no window and no audio device; fixed 1/60 s steps\n"
            "  --frames N           run N frames, then quit (headless default: 60)\n"
            "  --seed N             seed of the random generator (runs repeat exactly)\n"
@@ -50,10 +51,14 @@ const char* UsageText() {
            "  key NAME                            (back, escape, enter, space, a..z, 0..9, ...)\n"
            "  wait SECONDS | wait until CONDITION [within SECONDS]   (10 s by default)\n"
            "  expect CONDITION | screenshot FILE  (relative to the script's folder)\n"
+           "  progress completed N (header) | open level N | leave level N\n"
+           "  play level N | play every level     (N may be 'last')\n"
            "CONDITION: pref KEY = VALUE | screen NAME | dialog NAME | dialog none |\n"
            "  active PATH | inactive PATH | position PATH X Y [TOLERANCE] | log TEXT\n"
            "PATH: object names from a scene root, '/'-separated (\"GUI/Dialogs/Pause/Continue\").\n";
 }
+
+std::string VersionText() { return std::string("roomlock ") + ROOMLOCK_VERSION + "\n"; }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     ParsedOptions result;
@@ -71,6 +76,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         };
         std::string v;
         if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--windowed") o.windowed = true;
         else if (a == "--fullscreen") o.fullscreen = true;
