@@ -95,9 +95,9 @@ int MonkeyStatus(const MonkeyResult& result) {
 bool BootOrExplain(engine::World& world, const Game::BootSettings& boot, int& status) {
     engine::LogCapture problems(engine::LogLevel::Error);
     if (Game::BootScene(world, boot)) return true;
-    std::string reason;
-    for (const std::string& line : problems.Lines())
-        if (line.find(boot.scenePath) != std::string::npos || reason.empty()) reason = line;
+    // The first problem is the cause (the file and field that did not load); the rest follow from it.
+    const std::vector<std::string> lines = problems.Lines();
+    const std::string reason = lines.empty() ? std::string("see roomlock.log") : lines.front();
     status = Fail("the game's scene " + boot.scenePath + " did not load: " + reason, 1);
     return false;
 }
