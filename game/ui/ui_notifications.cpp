@@ -7,6 +7,8 @@
 #include "engine/reflect/registration.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/ui_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/canvas.hpp"
@@ -85,23 +87,37 @@ void UINotifications::ShowNotification(const std::string& text, engine::Vec3 pos
 
 void UINotifications::ShowMessage(const std::string& text) {
     engine::Text* label = _message.Get();
-    if (!label) {
+    engine::RectTransform* plate = _messagePlate.Get();
+    if (!label || !plate) {
+        // A dark plate under the text: the message must read over any background.
+        engine::GameObject& made = engine::CreateUIObject(world(), "MessagePlate", &transform());
+        plate = engine::RectTransformOf(made);
+        auto& image = made.AddComponent<engine::Image>();
+        image.SetColor(MESSAGE_PLATE);
+        image.raycastTarget = false;
         label = MakeLabel();
-        if (!label) return;
+        if (!label || !plate) return;
+        label->transform().SetParent(&made.transform(), false);
+        if (auto* rect = label->GetComponent<engine::RectTransform>()) {
+            rect->SetAnchors({0, 0}, {1, 1});
+            rect->SetSizeDelta({-40, -20});
+            rect->SetAnchoredPosition({0, 0});
+        }
+        label->wrap = true;
         _message = label;
+        _messagePlate = plate;
     }
-    auto* rect = label->GetComponent<engine::RectTransform>();
-    if (!rect) return;
-    label->wrap = true;
     label->SetText(text);
     label->gameObject().SetActive(true);
-    label->transform().SetAsLastSibling();  // over the score labels
-    rect->SetSizeDelta(MESSAGE_SIZE);
-    world().GetSystem<engine::TweenManager>().StopAll(*rect);
-    rect->SetAnchoredPosition({0, 0});
-    engine::Weak<engine::Text> weak(label);
-    engine::tween::MoveAnchored(*rect, {0, RISE / 2}, MESSAGE_TIME).WhenFinished([weak] {
-        if (engine::Text* done = weak.Get()) done->gameObject().SetActive(false);
+    plate->gameObject().SetActive(true);
+    plate->transform().SetAsLastSibling();  // over the score labels
+    plate->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    plate->SetSizeDelta(MESSAGE_SIZE);
+    world().GetSystem<engine::TweenManager>().StopAll(*plate);
+    plate->SetAnchoredPosition(MESSAGE_POSITION);
+    engine::Weak<engine::RectTransform> weak(plate);
+    engine::tween::MoveAnchored(*plate, MESSAGE_POSITION + engine::Vec2{0, RISE / 4}, MESSAGE_TIME).WhenFinished([weak] {
+        if (engine::RectTransform* done = weak.Get()) done->gameObject().SetActive(false);
     });
 }
 
