@@ -171,9 +171,9 @@ void MonkeyPlayer::OneEvent() {
         JumpToRoom();
         return;
     }
-    // The quit dialog is only ever dismissed: a tap anywhere might land on its Yes.
-    UIManager* ui = UIManager::Instance();
-    if (ui && ui->GetCurrentDialog() && ui->GetCurrentDialog()->type == Game::UI::Dialogs::UIDialog::Type::Quit) {
+    // The quit dialog is only ever dismissed: a tap anywhere might land on its Yes. It counts as
+    // open from the moment it is active, while it still slides in.
+    if (QuitDialogShown()) {
         auto& input = _world.GetSystem<engine::InputSystem>();
         input.InjectKeyDown(engine::Key::Escape);
         Frames(1);
@@ -220,6 +220,14 @@ void MonkeyPlayer::OneEvent() {
              return clampToScreen(engine::Vec2{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
          },
          moves);
+}
+
+bool MonkeyPlayer::QuitDialogShown() const {
+    UIManager* ui = UIManager::Instance();
+    if (ui && ui->GetCurrentDialog() && ui->GetCurrentDialog()->type == Game::UI::Dialogs::UIDialog::Type::Quit) return true;
+    for (auto* dialog : _world.FindObjectsOfType<Game::UI::Dialogs::UIDialog>(false))
+        if (dialog->type == Game::UI::Dialogs::UIDialog::Type::Quit && dialog->gameObject().activeInHierarchy()) return true;
+    return false;
 }
 
 void MonkeyPlayer::JumpToRoom() {

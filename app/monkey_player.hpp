@@ -63,6 +63,7 @@ private:
     void Drag(engine::Vec2 from, const std::function<engine::Vec2(float)>& along, int moves);
     engine::GameObject* PickTarget();
     bool Allowed(const engine::GameObject& object) const;
+    bool QuitDialogShown() const;
     void JumpToRoom();
     void Observe();
     bool CheckProgress();
