@@ -43,6 +43,13 @@ void AssetChecker::Report(std::string line, std::ostream* out) {
 }
 
 int AssetChecker::Run(std::ostream* out) {
+    // Every problem is listed, including those the game papers over with a stand-in.
+    struct StandInsOff {
+        AssetManager& manager;
+        bool was;
+        ~StandInsOff() { manager.SetStandInsAllowed(was); }
+    } strict{_manager, _manager.standInsAllowed()};
+    _manager.SetStandInsAllowed(false);
     _problems.clear();
     _filesChecked = 0;
     for (auto& p : TypeRegistry::Instance().Problems()) Report("registry: " + p, out);

@@ -25,6 +25,8 @@ constexpr TranslationRow GERMAN_ROWS[] = {
     {"MenuAdsChallenge", "Tessaly"},
     {"MenuAdsTitle", "ADS"},
     {"LevelID", "Stufe {0:D3}"},
+    {"MessageRoomNotLoaded", "Dieser Raum konnte nicht geladen werden. Bitte versuche es später noch einmal."},
+    {"MessageProgressNotSaved", "Dein Fortschritt kann nicht gespeichert werden. Prüfe, ob auf dem Datenträger Platz frei ist."},
     {"InventoryMenu", "Menü"},
     {"InventoryHelp", "Hilfe"},
     {"InventoryHint", "Hinweis"},

@@ -25,6 +25,8 @@ constexpr TranslationRow ENGLISH_ROWS[] = {
     {"MenuAdsChallenge", "Tessaly:\nBrimvault"},
     {"MenuAdsTitle", "ADS"},
     {"LevelID", "Level {0:D3}"},
+    {"MessageRoomNotLoaded", "This room could not be loaded. Please try again later."},
+    {"MessageProgressNotSaved", "Your progress cannot be saved. Check that the disk has free space."},
     {"InventoryMenu", "Menu"},
     {"InventoryHelp", "Help"},
     {"InventoryHint", "Hint"},

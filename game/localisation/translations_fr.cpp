@@ -25,6 +25,8 @@ constexpr TranslationRow FRENCH_ROWS[] = {
     {"MenuAdsChallenge", "Tessaly"},
     {"MenuAdsTitle", "ADS"},
     {"LevelID", "Niveau: {0:D3}"},
+    {"MessageRoomNotLoaded", "Impossible de charger cette pièce. Réessayez plus tard."},
+    {"MessageProgressNotSaved", "Votre progression ne peut pas être enregistrée. Vérifiez l'espace libre sur le disque."},
     {"InventoryMenu", "Menu"},
     {"InventoryHelp", "Aide"},
     {"InventoryHint", "Indice"},

@@ -26,6 +26,8 @@ constexpr TranslationRow RUSSIAN_ROWS[] = {
     {"MenuAdsChallenge", "Tessaly:\nBrimvault"},
     {"MenuAdsTitle", "Реклама"},
     {"LevelID", "Уровень {0:D3}"},
+    {"MessageRoomNotLoaded", "Не удалось загрузить эту комнату. Попробуйте позже."},
+    {"MessageProgressNotSaved", "Не удаётся сохранить прогресс. Проверьте, есть ли место на диске."},
     {"InventoryMenu", "Меню"},
     {"InventoryHelp", "Помощь"},
     {"InventoryHint", "Подсказка"},

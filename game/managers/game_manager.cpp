@@ -59,6 +59,13 @@ std::string LevelName(int id) { return StringFormat::Format("Level {0:D3}", id);
 void GameManager::Awake() {
     RegisterInstance(this);
     LoadData();
+    engine::Weak<GameManager> self(this);
+    preferenceStore().store().SetSaveFailedHandler([self](const std::string&) {
+        GameManager* manager = self.Get();
+        if (!manager || manager->_toldSavesFail) return;
+        manager->_toldSavesFail = true;
+        manager->ui().ShowMessage(PROGRESS_NOT_SAVED_MESSAGE);
+    });
 }
 
 void GameManager::OnEnable() {
@@ -183,8 +190,12 @@ void GameManager::CompleteLevel(std::function<void()> callback) {
     }
     const int id = room->GetLevelData().id;
     room->Open(std::move(callback));
-    CompleteLevelRecord(id);
-    OpenLevelRecord(id + 1);
+    {
+        // Both states in one write: a kill between two writes would leave the next room unopened.
+        engine::PreferenceBatch together(preferenceStore());
+        CompleteLevelRecord(id);
+        OpenLevelRecord(id + 1);
+    }
     room->SetLevelData(GetLevelData(id));
     LogLevelEvent(LEVEL_COMPLETED_EVENT, id);
 }
@@ -341,6 +352,7 @@ void GameManager::GiveUpLoading() {
     flow.ShowMenuScreen();
     flow.UnlockGates();
     flow.OpenGates();
+    flow.ShowMessage(ROOM_NOT_LOADED_MESSAGE);
 }
 
 void GameManager::StopLoading() {

@@ -14,7 +14,9 @@
 //      requested, the rating dialog offered when this is the rating level, "level_{0:D3}_started"
 //      logged, and one second later the gates open.
 // A room template that does not load or has no LevelController ("LevelController component is
-// required!") is not kept: the gates open again on the menu, with the level's progress untouched.
+// required!") is not kept: the gates open again on the menu, with the level's progress untouched,
+// and a short message tells the player. When a save of the preference store fails, the player is
+// told once a run (the progress stays in memory and later saves try again).
 //
 // Progress only moves forward: completing level n saves n Completed and opens n + 1; skipping n
 // opens n + 1 and leaves n Opened. After the last playable level (the list's last, or maxLevelId
@@ -69,6 +71,9 @@ public:
     static constexpr const char* LEVEL_STARTED_EVENT = "level_{0:D3}_started";
     static constexpr const char* LEVEL_COMPLETED_EVENT = "level_{0:D3}_completed";
     static constexpr const char* LEVEL_SKIPPED_EVENT = "level_{0:D3}_skipped";
+    // Shown over the menu when a room cannot be loaded, and once a run when progress cannot be saved.
+    static constexpr const char* ROOM_NOT_LOADED_MESSAGE = "MessageRoomNotLoaded";
+    static constexpr const char* PROGRESS_NOT_SAVED_MESSAGE = "MessageProgressNotSaved";
 
     // maxLevelId left at this: every level of the list is playable.
     static constexpr int EVERY_LISTED_LEVEL = -1;
@@ -155,6 +160,7 @@ private:
     engine::RoutineHandle _loadTask;
     int _loadRequest = 0;  // counts the loads asked for; a gates callback of an older one is dropped
     bool _loading = false;
+    bool _toldSavesFail = false;  // the player has been told that progress cannot be saved
 };
 
 }  // namespace Game::Managers
