@@ -30,6 +30,7 @@
 #include "engine/prefs/preference_dump.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "engine/prefs/preferences.hpp"
+#include "engine/render/draw_on_change_device.hpp"
 #include "engine/render/image_io.hpp"
 #include "engine/render/scene_renderer.hpp"
 #include "engine/render/sprite.hpp"
@@ -138,7 +139,9 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
     auto& audio = world.GetSystem<engine::AudioSystem>();
     auto& preferences = world.GetSystem<engine::Preferences>();
     window->BindScreen(&screen);
-    renderer.SetDevice(&window->device());
+    // The game's own loop passes a frame to the window only when it differs from the one shown.
+    engine::DrawOnChangeDevice shown(window->device());
+    renderer.SetDevice(walkthrough ? &window->device() : static_cast<engine::RenderDevice*>(&shown));
     engine::ConnectWindowInput(*window, world.GetSystem<engine::InputSystem>());
     platform.KeepScreenOn();
     // Built once the window has given the screen its real size: the camera fits itself to it.
@@ -158,9 +161,11 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
                 if (!window->minimized()) {
                     renderer.enabled = true;
                     audio.SetPaused(false);
+                    shown.Invalidate();
                 }
                 break;
             case engine::WindowEventKind::Resized:
+            case engine::WindowEventKind::Exposed: shown.Invalidate(); break;
             case engine::WindowEventKind::QuitRequested: break;
         }
     };
@@ -191,10 +196,14 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
         world.Step(dt);
         ++frame;
         bool lastFrame = options.frames && frame >= *options.frames;
-        if (lastFrame && !options.screenshot.empty()) SaveShot(window->device(), options.screenshot);
-        window->Present();
+        if (lastFrame && !options.screenshot.empty()) SaveShot(shown, options.screenshot);
+        // A still screen presents nothing and sleeps to the next input or frame.
+        if (renderer.enabled && shown.FinishFrame()) window->Present();
+        else window->WaitForFrame();
         if (lastFrame) break;
     }
+    engine::Log::Info("Frames shown: " + std::to_string(shown.framesDrawn()) + " new, " +
+                      std::to_string(shown.framesSkipped()) + " unchanged");
     return 0;
 }
 

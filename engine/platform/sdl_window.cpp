@@ -168,6 +168,7 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
         case SDL_RENDER_DEVICE_RESET:
             // Textures were lost with the device; they upload again on their next draw.
             _device->ReleaseTextures();
+            Report(WindowEventKind::Exposed);
             return;
         case SDL_WINDOWEVENT:
             if (e.window.windowID != _windowId) return;
@@ -203,6 +204,9 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_RESIZED:
                     RefreshSizes(true);
                     break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    Report(WindowEventKind::Exposed);
+                    break;
                 case SDL_WINDOWEVENT_CLOSE:
                     if (!_quit) {
                         _quit = true;
@@ -237,6 +241,14 @@ bool SdlWindow::PollEvents() {
 void SdlWindow::Present() {
     SDL_RenderPresent(_renderer);
     _limiter.Wait();
+}
+
+void SdlWindow::WaitForFrame() {
+    const auto now = WindowFrameLimiter::Clock::now();
+    const auto due = _limiter.NextDue(now);
+    if (due <= now) return;
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count();
+    if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
 }
 
 bool SdlWindow::SetIcon(const Texture& picture, std::string& error) {

@@ -61,6 +61,8 @@ public:
     bool PollEvents();
     // Shows the frame, then waits out the frame cap.
     void Present();
+    // Nothing new to show: sleeps until the next frame is due or an event arrives, whichever is first.
+    void WaitForFrame();
 
     // Keeps `screen` (width, height, fullScreen, dpi) current; null unbinds. The screen must stay
     // alive while bound.
