@@ -6,7 +6,9 @@
 #include "app/walkthrough_progress.hpp"
 #include "app/walkthrough_script.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <ctime>
@@ -31,6 +33,7 @@
 #include "engine/prefs/preference_store.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "engine/render/draw_on_change_device.hpp"
+#include "engine/render/raster_worker.hpp"
 #include "engine/render/image_io.hpp"
 #include "engine/render/scene_renderer.hpp"
 #include "engine/render/sprite.hpp"
@@ -49,6 +52,7 @@ constexpr float HEADLESS_STEP = 1.0f / 60.0f;
 constexpr int HEADLESS_DEFAULT_FRAMES = 60;
 constexpr int DEFAULT_WIDTH = 540;
 constexpr int DEFAULT_HEIGHT = 960;
+constexpr double SLOW_FRAME_MS = 50;
 constexpr const char* APP_ICON = "sprites/app/roomlock_icon.svg";
 
 int Fail(const std::string& message, int status = 2) {
@@ -144,6 +148,8 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
     renderer.SetDevice(walkthrough ? &window->device() : static_cast<engine::RenderDevice*>(&shown));
     engine::ConnectWindowInput(*window, world.GetSystem<engine::InputSystem>());
     platform.KeepScreenOn();
+    // Rooms behind closed gates rasterise their pictures on a worker (headless runs keep doing it on the spot).
+    world.GetSystem<engine::RasterWorker>().enabled = true;
     // Built once the window has given the screen its real size: the camera fits itself to it.
     Game::BootScene(world, boot);
 
@@ -171,13 +177,29 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
     };
 
     using Clock = std::chrono::steady_clock;
+    // Frames whose step and drawing took longer than a player tolerates go to the log.
+    int frameNumber = 0;
+    double longestMs = 0;
+    auto timed = [&](Clock::time_point started) {
+        ++frameNumber;
+        double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+        longestMs = std::max(longestMs, ms);
+        if (ms > SLOW_FRAME_MS)
+            engine::Log::Info("Slow frame " + std::to_string(frameNumber) + ": " + std::to_string(std::lround(ms)) + " ms");
+    };
+    struct ReportLongest {
+        const double& ms;
+        ~ReportLongest() { engine::Log::Info("Longest frame: " + std::to_string(std::lround(ms)) + " ms"); }
+    } reportLongest{longestMs};
     if (walkthrough) {
         // Watching a walkthrough: the same fixed steps as headless, shown at their real pace.
         auto due = Clock::now();
         auto frame = [&](const std::string* shot, std::string* shotError) {
             if (!window->PollEvents() || platform.quitRequested()) return false;
+            const auto started = Clock::now();
             world.Step(HEADLESS_STEP);
             bool saved = !shot || engine::SaveScreenshot(window->device(), *shot, *shotError);
+            timed(started);
             window->Present();
             due += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(due);
@@ -194,11 +216,13 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         world.Step(dt);
+        bool changed = renderer.enabled && shown.FinishFrame();
         ++frame;
         bool lastFrame = options.frames && frame >= *options.frames;
         if (lastFrame && !options.screenshot.empty()) SaveShot(shown, options.screenshot);
         // A still screen presents nothing and sleeps to the next input or frame.
-        if (renderer.enabled && shown.FinishFrame()) window->Present();
+        timed(now);
+        if (changed) window->Present();
         else window->WaitForFrame();
         if (lastFrame) break;
     }

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/log.hpp"
@@ -244,11 +245,10 @@ void SdlWindow::Present() {
 }
 
 void SdlWindow::WaitForFrame() {
-    const auto now = WindowFrameLimiter::Clock::now();
-    const auto due = _limiter.NextDue(now);
-    if (due <= now) return;
-    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count();
-    if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+    // At most one frame's time; the frame cap's own schedule is left alone, so input wakes the loop
+    // at once and a later Present() paces from then.
+    const int fps = _limiter.maxFps();
+    SDL_WaitEventTimeout(nullptr, fps > 0 ? std::max(1, 1000 / fps) : 1);
 }
 
 bool SdlWindow::SetIcon(const Texture& picture, std::string& error) {

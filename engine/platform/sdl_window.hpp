@@ -61,7 +61,7 @@ public:
     bool PollEvents();
     // Shows the frame, then waits out the frame cap.
     void Present();
-    // Nothing new to show: sleeps until the next frame is due or an event arrives, whichever is first.
+    // Nothing new to show: sleeps for a frame's time or until an event arrives, whichever is first.
     void WaitForFrame();
 
     // Keeps `screen` (width, height, fullScreen, dpi) current; null unbinds. The screen must stay
