@@ -3,7 +3,7 @@
 namespace engine {
 
 RasterWorker::RasterWorker(World& world) : _world(world) {
-    _hook = world.AddPhaseHook(FramePhase::Input, 1100, [this] { InstallFinished(); });
+    _hook = world.AddPhaseHook(FramePhase::Input, 1100, [this] { OnFrame(); });
 }
 
 RasterWorker::~RasterWorker() {
@@ -20,6 +20,7 @@ RasterWorker::~RasterWorker() {
 void RasterWorker::Defer() {
     if (!enabled) return;
     _deferring = true;
+    _deferredFrames = 0;
     if (!_worker.joinable()) _worker = std::thread([this] { Run(); });
 }
 
@@ -62,6 +63,11 @@ void RasterWorker::Install(std::vector<Job>& done) {
             sprite->TakeRaster(job.width, std::move(job.raster), job.error);
     }
     done.clear();
+}
+
+void RasterWorker::OnFrame() {
+    if (_deferring && ++_deferredFrames > MAX_DEFERRED_FRAMES) Finish();
+    InstallFinished();
 }
 
 void RasterWorker::InstallFinished() {

@@ -26,6 +26,8 @@ public:
     ~RasterWorker() override;
 
     bool enabled = false;
+    // A deferral nobody finishes (a load given up) ends by itself after this many frames.
+    static constexpr int MAX_DEFERRED_FRAMES = 300;
 
     // Misses of world sprites go to the worker from now on (when enabled).
     void Defer();
@@ -52,10 +54,12 @@ private:
     // Gives finished pictures to their sprites (main thread).
     void Install(std::vector<Job>& done);
     void InstallFinished();
+    void OnFrame();
 
     World& _world;
     int _hook = 0;
     bool _deferring = false;
+    int _deferredFrames = 0;
     size_t _outstanding = 0;
     std::mutex _mutex;
     std::condition_variable _wake;

@@ -85,5 +85,20 @@ TEST(RasterWorker, OffItChangesNothingAndFailuresAndGoneSpritesAreHandled) {
     EXPECT_EQ(broken->calls, 2);
 }
 
+TEST(RasterWorker, ADeferralNobodyFinishesEndsOnAFixedFrame) {
+    World world;
+    RasterWorker& worker = world.GetSystem<RasterWorker>();
+    worker.enabled = true;
+    auto sprite = Sprite::FromVector(std::make_shared<CountingImage>());
+    worker.Defer();
+    sprite->TextureForScale(1.0f, 4096, &worker);
+    for (int i = 0; i < RasterWorker::MAX_DEFERRED_FRAMES; ++i) world.Step(1.0f / 60.0f);
+    EXPECT_TRUE(worker.deferring());
+    world.Step(1.0f / 60.0f);
+    EXPECT_FALSE(worker.deferring());
+    EXPECT_EQ(worker.outstanding(), 0u);
+    EXPECT_EQ(sprite->cachedRasterCount(), 1u);
+}
+
 }  // namespace
 }  // namespace engine
