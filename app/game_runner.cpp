@@ -5,7 +5,9 @@
 #include "app/walkthrough_progress.hpp"
 #include "app/walkthrough_script.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <ctime>
@@ -30,6 +32,8 @@
 #include "engine/prefs/preference_dump.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "engine/prefs/preferences.hpp"
+#include "engine/render/draw_on_change_device.hpp"
+#include "engine/render/raster_worker.hpp"
 #include "engine/render/image_io.hpp"
 #include "engine/render/scene_renderer.hpp"
 #include "engine/render/sprite.hpp"
@@ -48,6 +52,7 @@ constexpr float HEADLESS_STEP = 1.0f / 60.0f;
 constexpr int HEADLESS_DEFAULT_FRAMES = 60;
 constexpr int DEFAULT_WIDTH = 540;
 constexpr int DEFAULT_HEIGHT = 960;
+constexpr double SLOW_FRAME_MS = 50;
 constexpr const char* APP_ICON = "sprites/app/roomlock_icon.svg";
 
 int Fail(const std::string& message, int status = 2) {
@@ -170,9 +175,13 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
     auto& audio = world.GetSystem<engine::AudioSystem>();
     auto& preferences = world.GetSystem<engine::Preferences>();
     window->BindScreen(&screen);
-    renderer.SetDevice(&window->device());
+    // The game's own loop passes a frame to the window only when it differs from the one shown.
+    engine::DrawOnChangeDevice shown(window->device());
+    renderer.SetDevice(walkthrough ? &window->device() : static_cast<engine::RenderDevice*>(&shown));
     engine::ConnectWindowInput(*window, world.GetSystem<engine::InputSystem>());
     platform.KeepScreenOn();
+    // Rooms behind closed gates rasterise their pictures on a worker (headless runs keep doing it on the spot).
+    world.GetSystem<engine::RasterWorker>().enabled = true;
     // Built once the window has given the screen its real size: the camera fits itself to it.
     if (int status = 0; !BootOrExplain(world, boot, status)) return status;
 
@@ -190,9 +199,11 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
                 if (!window->minimized()) {
                     renderer.enabled = true;
                     audio.SetPaused(false);
+                    shown.Invalidate();
                 }
                 break;
             case engine::WindowEventKind::Resized:
+            case engine::WindowEventKind::Exposed: shown.Invalidate(); break;
             case engine::WindowEventKind::QuitRequested: break;
         }
     };
@@ -208,13 +219,29 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
         });
         return MonkeyStatus(monkey.Run(*options.monkey));
     }
+    // Frames whose step and drawing took longer than a player tolerates go to the log.
+    int frameNumber = 0;
+    double longestMs = 0;
+    auto timed = [&](Clock::time_point started) {
+        ++frameNumber;
+        double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+        longestMs = std::max(longestMs, ms);
+        if (ms > SLOW_FRAME_MS)
+            engine::Log::Info("Slow frame " + std::to_string(frameNumber) + ": " + std::to_string(std::lround(ms)) + " ms");
+    };
+    struct ReportLongest {
+        const double& ms;
+        ~ReportLongest() { engine::Log::Info("Longest frame: " + std::to_string(std::lround(ms)) + " ms"); }
+    } reportLongest{longestMs};
     if (walkthrough) {
         // Watching a walkthrough: the same fixed steps as headless, shown at their real pace.
         auto due = Clock::now();
         auto frame = [&](const std::string* shot, std::string* shotError) {
             if (!window->PollEvents() || platform.quitRequested()) return false;
+            const auto started = Clock::now();
             world.Step(HEADLESS_STEP);
             bool saved = !shot || engine::SaveScreenshot(window->device(), *shot, *shotError);
+            timed(started);
             window->Present();
             due += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(due);
@@ -231,12 +258,18 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         world.Step(dt);
+        bool changed = renderer.enabled && shown.FinishFrame();
         ++frame;
         bool lastFrame = options.frames && frame >= *options.frames;
-        if (lastFrame && !options.screenshot.empty()) SaveShot(window->device(), options.screenshot);
-        window->Present();
+        if (lastFrame && !options.screenshot.empty()) SaveShot(shown, options.screenshot);
+        // A still screen presents nothing and sleeps to the next input or frame.
+        timed(now);
+        if (changed) window->Present();
+        else window->WaitForFrame();
         if (lastFrame) break;
     }
+    engine::Log::Info("Frames shown: " + std::to_string(shown.framesDrawn()) + " new, " +
+                      std::to_string(shown.framesSkipped()) + " unchanged");
     return 0;
 }
 

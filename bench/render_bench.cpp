@@ -10,10 +10,12 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/platform/sdl_offscreen_target.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/draw_on_change_device.hpp"
 #include "engine/render/scene_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/screen.hpp"
@@ -62,21 +64,12 @@ std::shared_ptr<Texture> MakeTexture(int index) {
     return t;
 }
 
-void BM_SceneRenderer(benchmark::State& state) {
-    std::string error;
-    auto target = SdlOffscreenTarget::Create(WIDTH, HEIGHT, error);
-    if (!target) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    World world;
+// The 250 sprites in `world`, drawn by the scene renderer; returns the turning ones (none when still).
+std::vector<Transform*> BuildSpriteScene(World& world, std::vector<std::shared_ptr<Sprite>>& sprites, bool still) {
     world.GetSystem<Screen>().SetSize(WIDTH, HEIGHT);
-    world.GetSystem<SceneRenderer>().SetDevice(&target->device());
     GameObject& cam = world.CreateObject("Main Camera");
     cam.transform().SetPosition({0, 0, -10});
     cam.AddComponent<Camera>();
-
-    std::vector<std::shared_ptr<Sprite>> sprites;
     for (int i = 0; i < TEXTURES; ++i)
         sprites.push_back(Sprite::FromTexture(MakeTexture(i), {.pixelsPerUnit = PIXELS_PER_UNIT_ON_SCREEN}));
     std::vector<Transform*> turning;
@@ -88,8 +81,22 @@ void BM_SceneRenderer(benchmark::State& state) {
         auto& r = go.AddComponent<SpriteRenderer>();
         r.SetSprite(sprites[static_cast<size_t>(p.texture)]);
         r.SetSortingOrder(p.order);
-        if (p.turning) turning.push_back(&go.transform());
+        if (p.turning && !still) turning.push_back(&go.transform());
     }
+    return turning;
+}
+
+void BM_SceneRenderer(benchmark::State& state) {
+    std::string error;
+    auto target = SdlOffscreenTarget::Create(WIDTH, HEIGHT, error);
+    if (!target) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    World world;
+    world.GetSystem<SceneRenderer>().SetDevice(&target->device());
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    std::vector<Transform*> turning = BuildSpriteScene(world, sprites, false);
     std::vector<float> angles(turning.size(), 0.0f);
     SDL_Renderer* renderer = target->device().renderer();
     for (auto _ : state) {
@@ -102,6 +109,32 @@ void BM_SceneRenderer(benchmark::State& state) {
     world.GetSystem<SceneRenderer>().SetDevice(nullptr);
 }
 BENCHMARK(BM_SceneRenderer)->Unit(benchmark::kMillisecond);
+
+// A frame where nothing moves, as the window's loop runs it: "every frame" draws and presents it as
+// the loop did before, "on change" records it, finds it equal to the frame shown and presents nothing.
+void BM_StillSceneFrame(benchmark::State& state) {
+    const bool onChange = state.range(0) != 0;
+    std::string error;
+    auto target = SdlOffscreenTarget::Create(WIDTH, HEIGHT, error);
+    if (!target) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    DrawOnChangeDevice shown(target->device());
+    World world;
+    world.GetSystem<SceneRenderer>().SetDevice(onChange ? static_cast<RenderDevice*>(&shown) : &target->device());
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    BuildSpriteScene(world, sprites, true);
+    SDL_Renderer* renderer = target->device().renderer();
+    for (auto _ : state) {
+        world.Step(1.0f / 60.0f);
+        if (!onChange || shown.FinishFrame()) SDL_RenderPresent(renderer);
+    }
+    state.SetLabel(onChange ? "on change" : "every frame");
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    world.GetSystem<SceneRenderer>().SetDevice(nullptr);
+}
+BENCHMARK(BM_StillSceneFrame)->ArgName("on_change")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The plain loop: SDL textures made once, then per frame a clear and one SDL_RenderGeometry per sprite.
 void BM_PlainSdlLoop(benchmark::State& state) {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/log.hpp"
@@ -168,6 +169,7 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
         case SDL_RENDER_DEVICE_RESET:
             // Textures were lost with the device; they upload again on their next draw.
             _device->ReleaseTextures();
+            Report(WindowEventKind::Exposed);
             return;
         case SDL_WINDOWEVENT:
             if (e.window.windowID != _windowId) return;
@@ -203,6 +205,9 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_RESIZED:
                     RefreshSizes(true);
                     break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    Report(WindowEventKind::Exposed);
+                    break;
                 case SDL_WINDOWEVENT_CLOSE:
                     if (!_quit) {
                         _quit = true;
@@ -237,6 +242,13 @@ bool SdlWindow::PollEvents() {
 void SdlWindow::Present() {
     SDL_RenderPresent(_renderer);
     _limiter.Wait();
+}
+
+void SdlWindow::WaitForFrame() {
+    // At most one frame's time; the frame cap's own schedule is left alone, so input wakes the loop
+    // at once and a later Present() paces from then.
+    const int fps = _limiter.maxFps();
+    SDL_WaitEventTimeout(nullptr, fps > 0 ? std::max(1, 1000 / fps) : 1);
 }
 
 bool SdlWindow::SetIcon(const Texture& picture, std::string& error) {

@@ -61,6 +61,8 @@ public:
     bool PollEvents();
     // Shows the frame, then waits out the frame cap.
     void Present();
+    // Nothing new to show: sleeps for a frame's time or until an event arrives, whichever is first.
+    void WaitForFrame();
 
     // Keeps `screen` (width, height, fullScreen, dpi) current; null unbinds. The screen must stay
     // alive while bound.

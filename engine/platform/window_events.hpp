@@ -50,6 +50,7 @@ enum class WindowEventKind {
     FocusLost,    // flush the preferences
     FocusGained,
     Resized,      // width / height: the new drawable size in pixels
+    Exposed,      // the window's pixels were lost (uncovered, device reset): draw the frame again
     QuitRequested,
 };
 

@@ -18,6 +18,8 @@ class RenderBatcher;
 class RenderDevice;
 
 // What a renderer needs to draw for one camera.
+class RasterDeferral;
+
 struct RenderContext {
     RenderDevice& device;
     RenderBatcher& batcher;
@@ -26,6 +28,7 @@ struct RenderContext {
     float pixelsPerUnit = 0;  // device pixels per world unit at this camera's zoom
     int width = 0;            // output size in pixels
     int height = 0;
+    RasterDeferral* rasters = nullptr;  // set while a scene is prepared out of sight
 };
 
 class Renderer : public Component, public ISortedRenderer {

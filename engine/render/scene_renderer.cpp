@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/camera.hpp"
+#include "engine/render/raster_worker.hpp"
 #include "engine/render/render_batcher.hpp"
 #include "engine/scene/game_object.hpp"
 
@@ -95,9 +96,10 @@ void SceneRenderer::RenderCamera(const Camera& camera, bool clear) {
     });
 
     RenderBatcher batcher(*_device);
+    RasterWorker* rasters = _world.FindSystem<RasterWorker>();
     RenderContext context{*_device, batcher, camera, worldToDevice,
                           camera.orthographicSize > 0 ? static_cast<float>(height) / (2 * camera.orthographicSize) : 0,
-                          width, height};
+                          width, height, rasters && rasters->deferring() ? rasters : nullptr};
     // A renderer's Draw may enable or disable renderers; the sorted list holds weak handles.
     std::vector<Weak<Renderer>> order;
     order.reserve(_entries.size());

@@ -1,5 +1,9 @@
 #include "engine/render/sprite.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -35,7 +39,7 @@ std::shared_ptr<Sprite> Sprite::FromVector(std::shared_ptr<VectorImage> image, c
     return s;
 }
 
-std::shared_ptr<Texture> Sprite::TextureForScale(float scale, int maxSize) const {
+std::shared_ptr<Texture> Sprite::TextureForScale(float scale, int maxSize, RasterDeferral* deferral) const {
     if (_bitmap) return _bitmap;
     if (!_vector || !(scale > 0)) return nullptr;
     float longer = std::max(_pixelSize.x, _pixelSize.y);
@@ -49,13 +53,40 @@ std::shared_ptr<Texture> Sprite::TextureForScale(float scale, int maxSize) const
             return r.texture;
         }
 
+    if (deferral) {
+        if (std::find(_requested.begin(), _requested.end(), width) == _requested.end()) {
+            _requested.push_back(width);
+            deferral->Request(shared_from_this(), width);
+        }
+        const Raster* nearest = nullptr;
+        for (const Raster& r : _rasters)
+            if (!nearest || std::abs(r.width - width) < std::abs(nearest->width - width)) nearest = &r;
+        return nearest ? nearest->texture : nullptr;
+    }
+
     std::string error;
     std::shared_ptr<Texture> raster = _vector->Rasterize(width, error);
     if (!raster) {
-        if (!_reportedFailure) Log::Error("Sprite '" + name + "' cannot be rasterised: " + error);
-        _reportedFailure = true;
+        TakeRaster(width, nullptr, error);
         return nullptr;
     }
+    Keep(width, raster);
+    return raster;
+}
+
+void Sprite::TakeRaster(int width, std::shared_ptr<Texture> raster, const std::string& error) const {
+    _requested.erase(std::remove(_requested.begin(), _requested.end(), width), _requested.end());
+    if (!raster) {
+        if (!_reportedFailure) Log::Error("Sprite '" + name + "' cannot be rasterised: " + error);
+        _reportedFailure = true;
+        return;
+    }
+    for (const Raster& r : _rasters)
+        if (r.width == width) return;
+    Keep(width, std::move(raster));
+}
+
+void Sprite::Keep(int width, std::shared_ptr<Texture> raster) const {
     raster->filterMode = _settings.filterMode;
     raster->name = name;
     if (_rasters.size() >= MAX_CACHED_RASTERS) {
@@ -63,8 +94,7 @@ std::shared_ptr<Texture> Sprite::TextureForScale(float scale, int maxSize) const
                                        [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
         _rasters.erase(oldest);
     }
-    _rasters.push_back({width, raster, _useCounter});
-    return raster;
+    _rasters.push_back({width, std::move(raster), ++_useCounter});
 }
 
 }  // namespace engine

@@ -28,6 +28,16 @@ public:
     virtual std::shared_ptr<Texture> Rasterize(int width, std::string& error) const = 0;
 };
 
+class Sprite;
+
+// Takes a vector sprite's miss elsewhere (a worker) instead of rasterising it on the spot; the
+// picture comes back through Sprite::TakeRaster on the main thread.
+class RasterDeferral {
+public:
+    virtual ~RasterDeferral() = default;
+    virtual void Request(const std::shared_ptr<const Sprite>& sprite, int width) = 0;
+};
+
 struct SpriteSettings {
     Vec2 pivot{0.5f, 0.5f};         // fraction of the size, from the bottom-left corner
     Vec4 border{};                  // nine-slice borders in design pixels: left, bottom, right, top
@@ -35,7 +45,7 @@ struct SpriteSettings {
     FilterMode filterMode = FilterMode::Bilinear;
 };
 
-class Sprite {
+class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
     // nullptr when `texture` / `image` is null.
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, const SpriteSettings& settings = {});
@@ -53,7 +63,14 @@ public:
     // The picture for drawing with one design pixel covering `scale` screen pixels. Vector sprites
     // rasterise at that scale (width rounded to whole pixels, at most `maxSize` pixels on the longer
     // side); failures are logged once and give nullptr.
-    std::shared_ptr<Texture> TextureForScale(float scale, int maxSize = 4096) const;
+    // With `deferral`, a size not kept yet is asked of it instead, and the nearest size kept (or
+    // nullptr) is drawn meanwhile.
+    std::shared_ptr<Texture> TextureForScale(float scale, int maxSize = 4096, RasterDeferral* deferral = nullptr) const;
+    // A picture `width` pixels wide made elsewhere joins the ones kept; null (with `error`) reports a
+    // failed rasterisation once, as a miss on the spot would.
+    void TakeRaster(int width, std::shared_ptr<Texture> raster, const std::string& error) const;
+    // The document itself, for rasterising elsewhere; null for bitmap sprites.
+    std::shared_ptr<const VectorImage> vectorImage() const { return _vector; }
     // The picture at design size (what a mask or an effect samples).
     std::shared_ptr<Texture> texture() const { return TextureForScale(1.0f); }
 
@@ -74,7 +91,10 @@ private:
     Vec2 _pixelSize{};
     std::shared_ptr<Texture> _bitmap;
     std::shared_ptr<VectorImage> _vector;
+    void Keep(int width, std::shared_ptr<Texture> raster) const;
+
     mutable std::vector<Raster> _rasters;
+    mutable std::vector<int> _requested;  // widths asked of a deferral and not back yet
     mutable std::uint64_t _useCounter = 0;
     mutable bool _reportedFailure = false;
 };

@@ -174,7 +174,7 @@ void SpriteRenderer::Draw(RenderContext& context) {
 
     float deviceScale = std::max(std::sqrt(a * a + b * b), std::sqrt(c * c + d * d));
     std::shared_ptr<Texture> texture = sprite.TextureForScale(RasterScale(context, deviceScale),
-                                                              context.device.maxTextureSize());
+                                                              context.device.maxTextureSize(), context.rasters);
     if (!texture) return;
     if (hasProps)
         if (std::shared_ptr<Texture> mask = props.GetTexture(MASK_TEX)) texture = MaskedTexture(texture, mask);

@@ -8,6 +8,7 @@
 #include "engine/assets/instantiate.hpp"
 #include "engine/core/log.hpp"
 #include "engine/prefs/preferences.hpp"
+#include "engine/render/raster_worker.hpp"
 #include "engine/reflect/registration.hpp"
 #include "engine/routine/routine_scheduler.hpp"
 #include "engine/scene/game_object.hpp"
@@ -294,6 +295,14 @@ engine::Routine GameManager::LoadLevelTask(Data::LevelData level) {
     engine::AssetManager& assets = world().GetSystem<engine::AssetManager>();
     auto request = assets.LoadAsync<engine::Template>(level.path);
     co_await request;
+    // Behind the closed gates the room's pictures are rasterised on a worker; the gates open on
+    // their fixed frame once every picture is in (and at the latest when this load ends).
+    engine::RasterWorker& rasters = world().GetSystem<engine::RasterWorker>();
+    struct FinishRasters {
+        engine::RasterWorker& rasters;
+        ~FinishRasters() { rasters.Finish(); }
+    } finishRasters{rasters};
+    rasters.Defer();
 
     std::shared_ptr<engine::Template> source = request->asset();
     engine::GameObject* root = source ? engine::Instantiate(world(), *source, nullptr, ROOM_POSITION) : nullptr;
@@ -343,6 +352,7 @@ engine::Routine GameManager::LoadLevelTask(Data::LevelData level) {
     _loading = false;
 
     co_await engine::WaitSeconds(GATES_OPEN_DELAY);
+    rasters.Finish();
     ui().OpenGates();
 }
 
