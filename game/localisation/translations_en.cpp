@@ -88,7 +88,6 @@ constexpr TranslationRow ENGLISH_ROWS[] = {
     {"HOGMessageTakeARest", "Paused!"},
 
     // Tutorial messages
-    {"TutorialLevel006Message01", "Turn the wheel to roll the ball."},
     {"TutorialLevel009Message01", "Lower the spears: tap them or drag them down."},
     {"TutorialLevel009Message02", "Use the item from your inventory on the tree."},
 

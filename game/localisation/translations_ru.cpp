@@ -89,7 +89,6 @@ constexpr TranslationRow RUSSIAN_ROWS[] = {
     {"HOGMessageTakeARest", "Пауза!"},
 
     // Tutorial messages
-    {"TutorialLevel006Message01", "Вращайте колесо, чтобы прокатить шар."},
     {"TutorialLevel009Message01", "Опустите копья: нажмите на них или потяните вниз."},
     {"TutorialLevel009Message02", "Примените предмет из инвентаря к дереву."},
 

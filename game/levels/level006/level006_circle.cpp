@@ -1,9 +1,9 @@
 #include "game/levels/level006/level006_circle.hpp"
 
 #include "engine/reflect/registration.hpp"
-#include "engine/routine/routine_scheduler.hpp"
 #include "engine/scene/world.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
 
 namespace Game::Levels::Level006 {
 
@@ -15,7 +15,7 @@ ROOMLOCK_REGISTER_COMPONENT(Level006Circle, [](auto& t) {
 
 void Level006Circle::Start() {
     RotateBehaviour::Start();
-    ShowLevelTutorial(TUTORIAL_STATE);
+    _rotate.Show();
 }
 
 void Level006Circle::OnRotateEvent() {
@@ -26,14 +26,9 @@ void Level006Circle::OnRotateEvent() {
     _solved = true;
     PlayLevelSound("TurnLever");
     SetEnabled(false);
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
-    HideLevelTutorial();
-    engine::StartRoutine(*this, OpenDoorLater());
-}
-
-engine::Routine Level006Circle::OpenDoorLater() {
-    co_await engine::WaitSeconds(DOOR_DELAY);
-    OpenLevelDoor();
+    MarkHintSolved(_hint);
+    _rotate.PutAway();
+    OpenDoorAfter(*this, DOOR_DELAY);
 }
 
 }  // namespace Game::Levels::Level006

@@ -5,9 +5,9 @@
 // tutorial step "Level006Rotate", and puts it away once the ball has arrived.
 #pragma once
 
-#include "engine/routine/routine.hpp"
 #include "engine/scene/object.hpp"
 #include "game/hints/hint_adapter.hpp"
+#include "game/levels/common/level_tutorial_step.hpp"
 #include "game/levels/level006/level006_ball.hpp"
 #include "game/toolkit/rotate_behaviour.hpp"
 
@@ -31,7 +31,7 @@ protected:
     void OnRotateEvent() override;
 
 private:
-    engine::Routine OpenDoorLater();
+    LevelTutorialStep _rotate{TUTORIAL_STATE};
     bool _solved = false;
 };
 
