@@ -6,6 +6,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "game/levels/common/level_step.hpp"
 #include "game/levels/level007/level007_curtain_model.hpp"
 #include "game/levels/level007/level007_door.hpp"
 
@@ -65,8 +66,8 @@ void Level007Curtain::OnPointerUp(const engine::PointerEventData&) {
 
 void Level007Curtain::Open() {
     _opened = true;
-    if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(false);
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
+    SwitchCollidersOff(gameObject());
+    MarkHintSolved(_hint);
     SetEnabled(false);
     engine::tween::ManagerOf(*this).StopAll(*_transform);
     const engine::Vec3 scale = _transform->localScale();

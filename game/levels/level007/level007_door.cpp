@@ -3,6 +3,7 @@
 #include "engine/physics2d/collider_2d.hpp"
 #include "engine/reflect/registration.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
 #include "game/levels/level007/level007_curtain.hpp"
 
 namespace Game::Levels::Level007 {
@@ -23,7 +24,7 @@ void Level007Door::TryOpen() {
         if (collider && collider->enabled()) return;
     }
     _opened = true;
-    if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(false);
+    SwitchCollidersOff(gameObject());
     OpenLevelDoor();
 }
 
