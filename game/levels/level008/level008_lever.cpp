@@ -5,6 +5,7 @@
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
 #include "game/levels/level008/level008_gate_model.hpp"
 
 namespace Game::Levels::Level008 {
@@ -53,7 +54,7 @@ void Level008Lever::Update() {
     }
     _solved = true;
     SetEnabled(false);
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
+    MarkHintSolved(_hint);
     OpenLevelDoor();
 }
 
