@@ -88,8 +88,6 @@ constexpr TranslationRow GERMAN_ROWS[] = {
     {"HOGMessageTakeARest", "Pause!"},
 
     // Tutorial messages
-    {"TutorialLevel009Message01", "Senken Sie die Speere: Tippen Sie sie an oder ziehen Sie sie nach unten."},
-    {"TutorialLevel009Message02", "Verwenden Sie den Gegenstand aus dem Inventar am Baum."},
 
     // Hidden-object items
     {"HOGBanana", "Banane"},

@@ -88,8 +88,6 @@ constexpr TranslationRow ENGLISH_ROWS[] = {
     {"HOGMessageTakeARest", "Paused!"},
 
     // Tutorial messages
-    {"TutorialLevel009Message01", "Lower the spears: tap them or drag them down."},
-    {"TutorialLevel009Message02", "Use the item from your inventory on the tree."},
 
     // Hidden-object items
     {"HOGBanana", "Banana"},

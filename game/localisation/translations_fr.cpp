@@ -88,8 +88,6 @@ constexpr TranslationRow FRENCH_ROWS[] = {
     {"HOGMessageTakeARest", "Pause"},
 
     // Tutorial messages
-    {"TutorialLevel009Message01", "Abaissez les lances : touchez-les ou faites-les glisser vers le bas."},
-    {"TutorialLevel009Message02", "Utilisez l'objet de votre inventaire sur l'arbre."},
 
     // Hidden-object items
     {"HOGBanana", "Banane"},

@@ -89,8 +89,6 @@ constexpr TranslationRow RUSSIAN_ROWS[] = {
     {"HOGMessageTakeARest", "Пауза!"},
 
     // Tutorial messages
-    {"TutorialLevel009Message01", "Опустите копья: нажмите на них или потяните вниз."},
-    {"TutorialLevel009Message02", "Примените предмет из инвентаря к дереву."},
 
     // Hidden-object items
     {"HOGBanana", "Банан"},

@@ -1,6 +1,6 @@
+#include "game/levels/common/level_step.hpp"
 #include "game/levels/level009/level009_spears.hpp"
 
-#include "engine/physics2d/collider_2d.hpp"
 #include "engine/reflect/registration.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
@@ -43,8 +43,8 @@ void Level009Spears::Lower() {
     StopMoving();
     if (engine::Transform* target = dragTarget.Get())
         engine::tween::MoveAxis(*target, Axis::Y, verticalLimits.x, MOVE_TIME, Space::Local);
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
-    if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(false);
+    MarkHintSolved(_hint);
+    SwitchCollidersOff(gameObject());
     SetEnabled(false);
 }
 

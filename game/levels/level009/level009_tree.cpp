@@ -1,10 +1,11 @@
 #include "game/levels/level009/level009_tree.hpp"
 
-#include "engine/physics2d/collider_2d.hpp"
 #include "engine/reflect/registration.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
+#include "game/levels/common/owned_callback.hpp"
 
 namespace Game::Levels::Level009 {
 
@@ -39,30 +40,25 @@ void Level009Tree::OnEntityUsed() {
         return;
     }
     _felled = true;
-    if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(false);
+    SwitchCollidersOff(gameObject());
     // The blow that fells it uses the axe up.
     for (const auto& candidate : entities)
         if (Items::Entity* axe = candidate.Get()) axe->Use(true);
     tweens.StopAll(Trunk());
-    engine::Weak<Level009Tree> self(this);
-    engine::tween::Shake(Trunk(), TransformChannel::Position, SHAKE_STRENGTH, CHOP_SHAKE_TIME).WhenFinished([self] {
-        if (Level009Tree* tree = self.Get()) tree->Fall();
-    });
+    engine::tween::Shake(Trunk(), TransformChannel::Position, SHAKE_STRENGTH, CHOP_SHAKE_TIME)
+        .WhenFinished(Owned(*this, [this] { Fall(); }));
 }
 
 void Level009Tree::Fall() {
-    if (Hints::HintAdapter* hint = _fallHint.Get()) hint->Solve();
-    engine::Weak<Level009Tree> self(this);
+    MarkHintSolved(_fallHint);
     engine::tween::TurnZ(Trunk(), FALL_ANGLE, FALL_TIME, engine::tween::TurnMode::Exact, Space::Local)
         .WithDelay(FALL_DELAY)
         .WithEasing(engine::Easing::ExpoIn)
         .WhenStarted([] { PlayLevelSound("Tree"); })
-        .WhenFinished([self] {
-            Level009Tree* tree = self.Get();
-            if (!tree) return;
-            tree->_fallen = true;
+        .WhenFinished(Owned(*this, [this] {
+            _fallen = true;
             OpenLevelDoor([] {});
-        });
+        }));
 }
 
 }  // namespace Game::Levels::Level009
