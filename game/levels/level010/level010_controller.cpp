@@ -1,10 +1,9 @@
 #include "game/levels/level010/level010_controller.hpp"
 
-#include "engine/physics2d/collider_2d.hpp"
 #include "engine/reflect/registration.hpp"
-#include "engine/routine/routine_scheduler.hpp"
 #include "engine/scene/game_object.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
 #include "game/levels/level010/level010_ring.hpp"
 #include "game/levels/level010/level010_rings_model.hpp"
 
@@ -25,15 +24,10 @@ void Level010Controller::OnRingPulled() {
     for (const auto& ring : rings)
         if (Level010Ring* piece = ring.Get()) {
             piece->SetEnabled(false);
-            if (auto* collider = piece->gameObject().GetComponent<engine::Collider2D>()) collider->SetEnabled(false);
+            SwitchCollidersOff(piece->gameObject());
         }
     PlayLevelSound("Unlock");
-    engine::StartRoutine(*this, OpenDoorLater());
-}
-
-engine::Routine Level010Controller::OpenDoorLater() {
-    co_await engine::WaitSeconds(DOOR_DELAY);
-    OpenLevelDoor();
+    OpenDoorAfter(*this, DOOR_DELAY);
 }
 
 }  // namespace Game::Levels::Level010

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "engine/routine/routine.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/reflect/component_name.hpp"
@@ -27,7 +26,6 @@ public:
     bool unlocked() const { return _unlocked; }
 
 private:
-    engine::Routine OpenDoorLater();
     bool _unlocked = false;
 };
 

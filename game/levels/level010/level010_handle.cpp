@@ -1,6 +1,6 @@
+#include "game/levels/common/level_step.hpp"
 #include "game/levels/level010/level010_handle.hpp"
 
-#include "engine/physics2d/collider_2d.hpp"
 #include "engine/reflect/registration.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
@@ -16,7 +16,7 @@ void Level010Handle::OnEntityUsed() {
     _ringPlaced = true;
     // The empty hook gives way to the ring it now holds: its picture and its collider (which would
     // otherwise sit over the ring) go.
-    if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(false);
+    SwitchCollidersOff(gameObject());
     if (auto* picture = GetComponent<engine::SpriteRenderer>()) picture->SetEnabled(false);
     if (engine::GameObject* hung = ring.Get()) hung->SetActive(true);
 }

@@ -6,6 +6,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "game/levels/common/level_step.hpp"
 #include "game/levels/level010/level010_controller.hpp"
 #include "game/levels/level010/level010_rings_model.hpp"
 
@@ -80,7 +81,7 @@ void Level010Ring::OnPointerUp(const engine::PointerEventData&) {
 
 void Level010Ring::Report() {
     if (!atBottom()) return;
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
+    MarkHintSolved(_hint);
     if (Level010Controller* owner = controller.Get()) owner->OnRingPulled();
 }
 
