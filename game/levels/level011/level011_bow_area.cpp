@@ -3,8 +3,9 @@
 #include "engine/reflect/registration.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "game/core/events_manager.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
+#include "game/levels/common/owned_callback.hpp"
 #include "game/levels/level011/level011_bow_model.hpp"
 #include "game/levels/level011/level011_rope.hpp"
 
@@ -30,14 +31,11 @@ void Level011BowArea::Start() {
 
 void Level011BowArea::OnEnable() {
     CacheBehaviour::OnEnable();
-    if (Managers::EventsManager* events = Managers::EventsManager::Instance())
-        events->AddListener(this, &Level011BowArea::OnPickup);
+    _events.Subscribe();
 }
 
 void Level011BowArea::OnDisable() {
-    // At scene teardown the bus may be gone already.
-    if (Managers::EventsManager* events = Managers::EventsManager::Instance())
-        events->RemoveListener(this, &Level011BowArea::OnPickup);
+    _events.Unsubscribe();
     CacheBehaviour::OnDisable();
 }
 
@@ -86,16 +84,11 @@ void Level011BowArea::Shoot() {
     _flying = true;
     _flightFrom = flying->position().XY();
     const engine::Vec2 end = Level011BowModel::FlightEnd(_flightFrom, _angle);
-    engine::Weak<Level011BowArea> self(this);
     _flight = engine::tween::Move(*flying, {end.x, end.y, flying->position().z}, Level011BowModel::FLIGHT_TIME,
                                   engine::tween::Space::World)
                   .WithEasing(engine::Easing::CircIn)
-                  .WhenUpdated([self] {
-                      if (Level011BowArea* area = self.Get()) area->OnFlightStep();
-                  })
-                  .WhenFinished([self] {
-                      if (Level011BowArea* area = self.Get()) area->EndFlight();
-                  });
+                  .WhenUpdated(Owned(*this, [this] { OnFlightStep(); }))
+                  .WhenFinished(Owned(*this, [this] { EndFlight(); }));
 }
 
 void Level011BowArea::OnFlightStep() {

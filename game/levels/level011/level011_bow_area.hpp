@@ -19,6 +19,7 @@
 #include "game/core/cache_behaviour.hpp"
 #include "game/items/entity.hpp"
 #include "game/items/item_events.hpp"
+#include "game/levels/common/level_subscriptions.hpp"
 
 namespace Game::Levels::Level011 {
 
@@ -53,6 +54,7 @@ public:
     float aim() const { return _angle; }
 
 private:
+    LevelSubscriptions<Level011BowArea> _events{this, &Level011BowArea::OnPickup};
     void OnPickup(PickupEntityEvent& eventData);
     void TurnTo(float angle);
     void Shoot();

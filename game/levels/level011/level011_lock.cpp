@@ -3,6 +3,8 @@
 #include "engine/reflect/registration.hpp"
 #include "engine/tween/property_tweens.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
+#include "game/levels/common/owned_callback.hpp"
 
 namespace Game::Levels::Level011 {
 
@@ -12,16 +14,13 @@ void Level011Lock::OnEntityUsed() {
     if (_unlocked) return;
     _unlocked = true;
     PlayLevelSound("Unlock");
-    if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(false);
+    SwitchCollidersOff(gameObject());
     engine::SpriteRenderer* renderer = spriteRenderer();
     if (!renderer) {
         Vanish();
         return;
     }
-    engine::Weak<Level011Lock> self(this);
-    engine::tween::Fade(*renderer, 0.0f, FADE_TIME).WhenFinished([self] {
-        if (Level011Lock* lock = self.Get()) lock->Vanish();
-    });
+    engine::tween::Fade(*renderer, 0.0f, FADE_TIME).WhenFinished(Owned(*this, [this] { Vanish(); }));
 }
 
 void Level011Lock::Vanish() {

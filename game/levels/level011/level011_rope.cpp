@@ -4,6 +4,8 @@
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
+#include "game/levels/common/owned_callback.hpp"
 
 namespace Game::Levels::Level011 {
 
@@ -26,8 +28,8 @@ void Level011Rope::Cut() {
     if (_cut) return;
     _cut = true;
     PlayLevelSound("Snap");
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
-    if (engine::Collider2D* trigger = _collider2D.Get()) trigger->SetEnabled(false);
+    MarkHintSolved(_hint);
+    SwitchCollidersOff(gameObject());
     if (engine::SpriteRenderer* rope = spriteRenderer()) rope->SetEnabled(false);
     engine::Transform* falling = box.Get();
     if (!falling) {
@@ -35,12 +37,9 @@ void Level011Rope::Cut() {
         return;
     }
     engine::tween::ManagerOf(*this).StopAll(*falling);
-    engine::Weak<Level011Rope> self(this);
     engine::tween::MoveAxis(*falling, engine::tween::Axis::Y, BOX_FLOOR_Y, FALL_TIME, engine::tween::Space::Local)
         .WithEasing(engine::Easing::ExpoIn)
-        .WhenFinished([self] {
-            if (Level011Rope* rope = self.Get()) rope->BreakBox();
-        });
+        .WhenFinished(Owned(*this, [this] { BreakBox(); }));
 }
 
 void Level011Rope::BreakBox() {
