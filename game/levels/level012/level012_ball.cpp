@@ -8,6 +8,8 @@
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
+#include "game/levels/common/owned_callback.hpp"
 
 namespace Game::Levels::Level012 {
 
@@ -29,7 +31,7 @@ void Level012Ball::Charge() {
         light->gameObject().SetActive(true);
         engine::tween::Fade(*light, 1.0f, GLOW_TIME);
     }
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
+    MarkHintSolved(_hint);
     engine::StartRoutine(*this, Strike());
 }
 
@@ -61,15 +63,14 @@ void Level012Ball::DropLock() {
     engine::tween::MoveAxis(*falling, engine::tween::Axis::Y, falling->localPosition().y - LOCK_DROP, LOCK_TIME,
                             engine::tween::Space::Local)
         .WithEasing(engine::Easing::ExpoIn);
-    engine::Weak<Level012Ball> self(this);
     auto* renderer = falling->gameObject().GetComponent<engine::SpriteRenderer>();
     if (!renderer) {
         OnLockGone();
         return;
     }
-    engine::tween::Fade(*renderer, 0.0f, LOCK_TIME).WithEasing(engine::Easing::ExpoIn).WhenFinished([self] {
-        if (Level012Ball* ball = self.Get()) ball->OnLockGone();
-    });
+    engine::tween::Fade(*renderer, 0.0f, LOCK_TIME)
+        .WithEasing(engine::Easing::ExpoIn)
+        .WhenFinished(Owned(*this, [this] { OnLockGone(); }));
 }
 
 void Level012Ball::OnLockGone() {

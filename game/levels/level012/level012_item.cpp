@@ -6,6 +6,8 @@
 #include "engine/tween/tween_manager.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
+#include "game/levels/common/owned_callback.hpp"
 
 namespace Game::Levels::Level012 {
 
@@ -34,12 +36,10 @@ void Level012Item::OnPointerClick(const engine::PointerEventData&) {
     if (!onPickSound.empty())
         if (Managers::AudioManager* audio = Managers::AudioManager::Instance())
             audio->PlaySound(onPickSound, PICK_VOLUME, world().random().Range(PICK_PITCH_MIN, PICK_PITCH_MAX));
-    if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(false);
+    SwitchCollidersOff(gameObject());
     engine::tween::ManagerOf(*this).StopAll(*_transform);
-    engine::Weak<Level012Item> self(this);
-    engine::tween::Move(*_transform, targetPosition, MOVE_TIME, engine::tween::Space::Local).WhenFinished([self] {
-        if (Level012Item* item = self.Get()) item->Arrive();
-    });
+    engine::tween::Move(*_transform, targetPosition, MOVE_TIME, engine::tween::Space::Local)
+        .WhenFinished(Owned(*this, [this] { Arrive(); }));
     engine::tween::TurnZ(*_transform, 0.0f, MOVE_TIME, engine::tween::TurnMode::Exact, engine::tween::Space::Local);
 }
 
@@ -48,7 +48,7 @@ void Level012Item::Arrive() {
     if (targetSprite)
         if (engine::SpriteRenderer* renderer = spriteRenderer()) renderer->SetSprite(targetSprite.shared());
     if (!onPlaceSound.empty()) PlayLevelSound(onPlaceSound);
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
+    MarkHintSolved(_hint);
     onPlaced.Invoke();
 }
 
