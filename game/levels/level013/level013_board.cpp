@@ -1,3 +1,4 @@
+#include "game/levels/common/level_step.hpp"
 #include "game/levels/level013/level013_board.hpp"
 
 #include "engine/reflect/registration.hpp"
@@ -38,9 +39,9 @@ void Level013Board::Lock() {
     if (_locked) return;
     _locked = true;
     SetEnabled(false);
-    if (engine::Collider2D* own = _collider2D.Get()) own->SetEnabled(false);
+    SwitchCollidersOff(gameObject());
     if (engine::Collider2D* cover = parentCollider.Get()) cover->SetEnabled(false);
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
+    MarkHintSolved(_hint);
     if (engine::Transform* board = dragTarget.Get()) {
         engine::tween::ManagerOf(*this).StopAll(*board);
         engine::tween::Move(*board, {targetX, targetY, board->localPosition().z}, MOVE_TIME, engine::tween::Space::Local);
