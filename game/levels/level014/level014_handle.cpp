@@ -3,6 +3,7 @@
 #include "engine/reflect/registration.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "game/levels/common/level_step.hpp"
 #include "game/levels/level014/level014_controller.hpp"
 #include "game/levels/level014/level014_handles_model.hpp"
 
@@ -21,7 +22,7 @@ void Level014Handle::OnPointerUpEvent() {
     const float angle = GetNormalizedAngle();
     const bool stays = Level014HandlesModel::Counts(angle);
     if (stays) {
-        if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
+        MarkHintSolved(_hint);
     } else {
         engine::tween::ManagerOf(*this).StopAll(transform());
         _returnTween = engine::tween::TurnZ(transform(), limitZeroAngle, RETURN_TIME, engine::tween::TurnMode::Shortest,
@@ -33,7 +34,7 @@ void Level014Handle::OnPointerUpEvent() {
 void Level014Handle::Fix() {
     _fixed = true;
     SetEnabled(false);
-    if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(false);
+    SwitchCollidersOff(gameObject());
 }
 
 }  // namespace Game::Levels::Level014
