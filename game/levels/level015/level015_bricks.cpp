@@ -5,8 +5,8 @@
 #include "engine/tween/property_tweens.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "game/core/events_manager.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
 
 namespace Game::Levels::Level015 {
 
@@ -19,14 +19,11 @@ ROOMLOCK_REGISTER_COMPONENT(Level015Bricks, [](auto& t) {
 
 void Level015Bricks::OnEnable() {
     EntityBehaviour::OnEnable();
-    if (Managers::EventsManager* events = Managers::EventsManager::Instance())
-        events->AddListener(this, &Level015Bricks::OnPickup);
+    _events.Subscribe();
 }
 
 void Level015Bricks::OnDisable() {
-    // At scene teardown the bus may be gone already.
-    if (Managers::EventsManager* events = Managers::EventsManager::Instance())
-        events->RemoveListener(this, &Level015Bricks::OnPickup);
+    _events.Unsubscribe();
     EntityBehaviour::OnDisable();
 }
 
@@ -52,7 +49,7 @@ void Level015Bricks::OnEntityUsed() {
     if (_broken) return;
     _broken = true;
     PlayLevelSound("Hit");
-    if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(false);
+    SwitchCollidersOff(gameObject());
     if (engine::SpriteRenderer* bricks = spriteRenderer()) bricks->SetEnabled(false);
     if (engine::GameObject* gap = hole.Get()) gap->SetActive(true);
 }

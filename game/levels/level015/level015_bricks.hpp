@@ -11,6 +11,7 @@
 #include "game/items/entity.hpp"
 #include "game/items/entity_behaviour.hpp"
 #include "game/items/item_events.hpp"
+#include "game/levels/common/level_subscriptions.hpp"
 
 namespace Game::Levels::Level015 {
 
@@ -37,6 +38,7 @@ protected:
     void OnClickWithoutEntity() override;
 
 private:
+    LevelSubscriptions<Level015Bricks> _events{this, &Level015Bricks::OnPickup};
     void OnPickup(PickupEntityEvent& eventData);
     engine::TweenHandle _wobble;
     bool _broken = false;
