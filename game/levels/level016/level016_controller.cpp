@@ -6,6 +6,7 @@
 #include "engine/reflect/registration.hpp"
 #include "engine/scene/world.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
 #include "game/levels/level016/level016_button.hpp"
 
 namespace Game::Levels::Level016 {
@@ -54,7 +55,7 @@ void Level016Controller::OnButtonTapped(Level016Button& button) {
             collider->SetEnabled(false);
         each->SetEnabled(false);
     }
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
+    MarkHintSolved(_hint);
     OpenLevelDoor();
 }
 
