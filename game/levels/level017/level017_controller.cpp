@@ -2,6 +2,8 @@
 
 #include "engine/reflect/registration.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
+#include "game/levels/common/owned_callback.hpp"
 #include "game/levels/level017/level017_cell.hpp"
 
 namespace Game::Levels::Level017 {
@@ -30,10 +32,7 @@ void Level017Controller::OnCellTapped(Level017Cell& cell) {
         if (cells[i].Get() != &cell) continue;
         _model->Toggle(static_cast<int>(i));
         PlayLevelSound("PushCell");
-        engine::Weak<Level017Controller> self(this);
-        cell.FadeTo(_model->isOn(static_cast<int>(i)), [self] {
-            if (Level017Controller* controller = self.Get()) controller->OnFadeEnded();
-        });
+        cell.FadeTo(_model->isOn(static_cast<int>(i)), Owned(*this, [this] { OnFadeEnded(); }));
         return;
     }
 }
@@ -48,7 +47,7 @@ void Level017Controller::OnFadeEnded() {
             collider->SetEnabled(false);
         cell->SetEnabled(false);
     }
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
+    MarkHintSolved(_hint);
     OpenLevelDoor();
 }
 

@@ -1,3 +1,4 @@
+#include "game/levels/common/level_step.hpp"
 #include "game/levels/level017/level017_rock.hpp"
 
 #include "engine/reflect/registration.hpp"
@@ -30,7 +31,7 @@ bool Level017Rock::IsAt(Position position) const {
 
 void Level017Rock::OnPointerUpEvent() {
     if (!dragTarget.Get() || !IsAt(_solveHintPosition)) return;
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
+    MarkHintSolved(_hint);
 }
 
 }  // namespace Game::Levels::Level017
