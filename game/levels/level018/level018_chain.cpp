@@ -4,6 +4,7 @@
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
 
 namespace Game::Levels::Level018 {
 
@@ -37,7 +38,7 @@ void Level018Chain::OnPointerUpEvent() {
         engine::tween::MoveAxis(*slab, Axis::Y, slab->localPosition().y + RISE, RISE_TIME, Space::Local);
     }
     if (engine::Collider2D* key = keyCollider.Get()) key->SetEnabled(true);
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
+    MarkHintSolved(_hint);
 }
 
 }  // namespace Game::Levels::Level018

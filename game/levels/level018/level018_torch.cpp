@@ -4,6 +4,7 @@
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
 
 namespace Game::Levels::Level018 {
 
@@ -28,7 +29,7 @@ void Level018Torch::OnPointerUpEvent() {
     }
     _tripped = true;
     SetEnabled(false);
-    if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(false);
+    SwitchCollidersOff(gameObject());
     PlayLevelSound("Snap");
     if (engine::Transform* falling = shield.Get()) {
         engine::tween::ManagerOf(*this).StopAll(*falling);
@@ -36,7 +37,7 @@ void Level018Torch::OnPointerUpEvent() {
             .WithEasing(engine::Easing::ExpoIn);
     }
     engine::tween::TurnZ(*_transform, TRIPPED_ANGLE, TRIPPED_TIME, TurnMode::Shortest, Space::Local);
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
+    MarkHintSolved(_hint);
 }
 
 }  // namespace Game::Levels::Level018
