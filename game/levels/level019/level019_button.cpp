@@ -5,6 +5,7 @@
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
 #include "game/levels/level019/level019_controller.hpp"
 
 namespace Game::Levels::Level019 {
@@ -40,7 +41,7 @@ std::string Level019Button::shownSymbol() const {
 
 void Level019Button::Fix() {
     SetEnabled(false);
-    if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(false);
+    SwitchCollidersOff(gameObject());
     if (engine::SpriteRenderer* frame = border.Get()) engine::tween::Fade(*frame, 1.0f, BORDER_FADE_TIME);
 }
 

@@ -4,6 +4,8 @@
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
+#include "game/levels/common/owned_callback.hpp"
 #include "game/levels/level019/level019_button.hpp"
 #include "game/levels/level019/level019_multiset_model.hpp"
 
@@ -36,7 +38,6 @@ void Level019Controller::OnButtonChanged() {
     for (const auto& weak : buttons)
         if (Level019Button* button = weak.Get()) button->Fix();
     PlayLevelSound("Puzzle");
-    engine::Weak<Level019Controller> self(this);
     engine::Transform* stone = tip.Get();
     if (!stone) {
         OnTipRaised();
@@ -47,14 +48,12 @@ void Level019Controller::OnButtonChanged() {
         .WithDelay(TIP_DELAY)
         .WithEasing(engine::Easing::BackIn)
         .WhenStarted([] { PlayLevelSound("Gears"); })
-        .WhenFinished([self] {
-            if (Level019Controller* controller = self.Get()) controller->OnTipRaised();
-        });
+        .WhenFinished(Owned(*this, [this] { OnTipRaised(); }));
 }
 
 void Level019Controller::OnTipRaised() {
     OpenLevelDoor();
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
+    MarkHintSolved(_hint);
 }
 
 }  // namespace Game::Levels::Level019
