@@ -3,8 +3,8 @@
 #include "engine/core/log.hpp"
 #include "engine/reflect/registration.hpp"
 #include "engine/scene/world.hpp"
-#include "game/core/events_manager.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
 
 namespace Game::Levels::Level020 {
 
@@ -25,18 +25,11 @@ void Level020Keyboard::Start() {
 
 void Level020Keyboard::OnEnable() {
     CacheBehaviour::OnEnable();
-    if (Managers::EventsManager* events = Managers::EventsManager::Instance()) {
-        events->AddListener(this, &Level020Keyboard::OnKeyboardHide);
-        events->AddListener(this, &Level020Keyboard::OnKeyboardSuccess);
-    }
+    _events.Subscribe();
 }
 
 void Level020Keyboard::OnDisable() {
-    // At scene teardown the bus may be gone already.
-    if (Managers::EventsManager* events = Managers::EventsManager::Instance()) {
-        events->RemoveListener(this, &Level020Keyboard::OnKeyboardHide);
-        events->RemoveListener(this, &Level020Keyboard::OnKeyboardSuccess);
-    }
+    _events.Unsubscribe();
     CacheBehaviour::OnDisable();
 }
 
@@ -53,7 +46,7 @@ void Level020Keyboard::OnKeyboardHide(KeyboardHideEvent&) { SetColliderEnabled(t
 void Level020Keyboard::OnKeyboardSuccess(KeyboardSuccessEvent&) {
     OpenLevelDoor();
     if (engine::Collider2D* scope = telescope.Get()) scope->SetEnabled(false);
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
+    MarkHintSolved(_hint);
     SetEnabled(false);
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/cache_behaviour.hpp"
 #include "game/core/game_events.hpp"
 #include "game/hints/hint_adapter.hpp"
+#include "game/levels/common/level_subscriptions.hpp"
 #include "game/toolkit/keyboard_controller.hpp"
 
 namespace Game::Levels::Level020 {
@@ -30,6 +31,8 @@ public:
     Components::KeyboardController* keyboard() const { return _keyboard.Get(); }
 
 private:
+    LevelSubscriptions<Level020Keyboard> _events{this, &Level020Keyboard::OnKeyboardHide,
+                                                 &Level020Keyboard::OnKeyboardSuccess};
     void OnKeyboardHide(KeyboardHideEvent& event);
     void OnKeyboardSuccess(KeyboardSuccessEvent& event);
     void SetColliderEnabled(bool value);

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/registration.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
 
 namespace Game::Levels::Level020 {
 
@@ -18,7 +19,7 @@ void Level020Telescope::OnPointerClick(const engine::PointerEventData&) {
     shown->SetActive(true);
     PlayLevelSound("Step");
     PlayLevelSound("Breathing");
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
+    MarkHintSolved(_hint);
 }
 
 }  // namespace Game::Levels::Level020
