@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/level_start.hpp"
 #include "app/walkthrough_player.hpp"
 #include "app/walkthrough_progress.hpp"
 #include "app/walkthrough_script.hpp"
@@ -82,6 +83,7 @@ int WalkthroughStatus(const WalkScript& script, const WalkResult& result) {
 int RunHeadless(engine::World& world, const Options& options, const Game::BootSettings& boot,
                 engine::PlatformServices& platform, WalkthroughPlayer* walkthrough, const WalkScript& script) {
     Game::BootScene(world, boot);
+    if (options.level) StartLevel(*options.level);
     if (walkthrough) {
         walkthrough->SetHost({[&world, &platform] {
                                   world.Step(HEADLESS_STEP);
@@ -143,6 +145,7 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
     platform.KeepScreenOn();
     // Built once the window has given the screen its real size: the camera fits itself to it.
     Game::BootScene(world, boot);
+    if (options.level) StartLevel(*options.level);
 
     // Out of sight or out of focus: stop drawing and sound, and put the progress on disk.
     window->sinks.window = [&](const engine::WindowEvent& e) {
@@ -235,6 +238,19 @@ int RunGame(const Options& options) {
 
     if (options.checkAssets) return CheckAssets();
 
+    // A room tried with --level plays on a scratch copy of the progress (or on the walkthrough's
+    // own progress), never on the player's.
+    if (options.level) {
+        if (std::string error = CheckStartLevel(*options.level); !error.empty()) return Fail(error);
+        std::filesystem::path scratch;
+        std::string error;
+        if (!PrepareScratchFolder(folder.path, !script.progressCompleted, scratch, error)) return Fail(error);
+        folder.path = scratch;
+        engine::Log::OpenFile((folder.path / "roomlock.log").string());
+        engine::Log::Info("--level " + std::to_string(*options.level) + ": playing on a scratch copy of the progress in " +
+                          scratch.string());
+    }
+
     engine::AudioSettings audioSettings;
     audioSettings.backend = headless ? engine::AudioBackend::Null : engine::AudioBackend::Default;
     engine::AudioSystem::SetDefaultSettings(audioSettings);
@@ -292,6 +308,7 @@ int RunGame(const Options& options) {
         std::filesystem::path folder = pictures && *pictures ? std::filesystem::path(pictures)
                                                              : std::filesystem::path(options.walkthrough).parent_path();
         walkthrough = std::make_unique<WalkthroughPlayer>(world, script, folder);
+        if (options.level) walkthrough->SetStartLevel(*options.level);
     }
 
     int status = headless ? RunHeadless(world, options, boot, platform, walkthrough.get(), script)

@@ -20,10 +20,14 @@ struct Options {
     bool fps = false;
     std::optional<int> frames;
     std::optional<std::uint64_t> seed;
+    std::optional<int> level;   // --level N: straight into room N, on a scratch copy of the progress
+    bool watch = false;         // --watch: the current room reloads when its files change
     std::string screenshot;
     std::string walkthrough;
     std::string dataDir;
     std::string lang;
+    std::string record;         // --record FILE: the play written as a walkthrough
+    std::string contactSheet;   // --contact-sheet DIR: every room opened and solved, in picture grids
 };
 
 struct ParsedOptions {

@@ -48,6 +48,11 @@ public:
 
     // Replaces how frames are stepped and drawn (a window, say); empty members keep the default.
     void SetHost(Host host);
+    // The run started straight in this room (--level): `open level` of it only waits until it is playable.
+    void SetStartLevel(int level) { _startLevel = level; }
+    // `leave level` ends the run as soon as the room is solved and its doors stand open, before the
+    // corridor tap (pictures of solved rooms).
+    void SetStopWhenSolved(bool stop) { _stopWhenSolved = stop; }
 
     // Runs every step in order and stops at the first that fails. A step that needs frames after
     // the game has quit fails too.
@@ -95,6 +100,9 @@ private:
     std::string _playedFailure;  // the failure line of a played level's script, reported as it is
     bool _playing = false;       // inside a level's script played by `play`: no pictures, no nesting
     bool _chained = false;       // ... after the level before it: its room comes through the corridor
+    int _startLevel = 0;         // the room the run started in (--level), 0 for the menu
+    bool _stopWhenSolved = false;
+    bool _stopped = false;       // a `leave level` found its room solved and ended the run there
 };
 
 }  // namespace app

@@ -150,6 +150,11 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::OpenLevel(const WalkStep& step) {
     if (level < 1) return {false, "a playable level to open", "none"};
     // Played in a row, the room is already on its way: the corridor of the one before loads it.
     if (_chained) return WaitFor([this, level] { return RoomShown(level); }, ROOM_LOAD_LIMIT);
+    // Started in this room (--level): no menu to go through.
+    if (level == _startLevel) {
+        _startLevel = 0;
+        return WaitFor([this, level] { return RoomShown(level); }, ROOM_LOAD_LIMIT);
+    }
     if (Outcome o = WaitFor([this] { return MenuSettled(); }, MENU_LIMIT); !o.ok) return o;
     Frames(FramesFor(SETTLE_SECONDS));
     if (Outcome o = TapAt(step, LEVELS_BUTTON); !o.ok) return o;
@@ -195,6 +200,10 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::LeaveLevel(const WalkStep& step) {
                 !r->doorsOpen() ? "them still moving or shut" : corridor ? "its corridor not tappable" : "no corridor"};
     };
     if (Outcome o = WaitFor(doorsOpen, 4); !o.ok) return o;
+    if (_stopWhenSolved) {
+        _stopped = true;
+        return {};
+    }
     Game::LevelController* r = room.Get();
     const std::string corridor = r->transform().GetPath() + "/" + Game::LevelController::LevelTypeName(r->type) +
                                  "Corridor(Clone)";
@@ -238,6 +247,7 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::PlayLevel(const WalkStep& step, in
                              ": expected " + o.expected + ", found " + o.found;
             break;
         }
+        if (_stopped) break;
     }
     _playing = false;
     _chained = false;
