@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/contact_sheet.hpp"
 #include "app/level_start.hpp"
 #include "app/walkthrough_player.hpp"
 #include "app/walkthrough_progress.hpp"
@@ -237,6 +238,7 @@ int RunGame(const Options& options) {
     }
 
     if (options.checkAssets) return CheckAssets();
+    if (!options.contactSheet.empty()) return MakeContactSheet({options.contactSheet, {}});
 
     // A room tried with --level plays on a scratch copy of the progress (or on the walkthrough's
     // own progress), never on the player's.
