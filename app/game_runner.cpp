@@ -5,6 +5,7 @@
 #include "app/contact_sheet.hpp"
 #include "app/level_start.hpp"
 #include "app/walkthrough_player.hpp"
+#include "app/walkthrough_recorder.hpp"
 #include "app/walkthrough_progress.hpp"
 #include "app/walkthrough_script.hpp"
 
@@ -187,11 +188,20 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
         return WalkthroughStatus(script, walkthrough->Run());
     }
     auto last = Clock::now();
+    auto due = last;
     int frame = 0;
+    // A recorded play runs in the fixed steps of a walkthrough, at their real pace, so that its
+    // replay meets every step on the same frame.
+    const bool fixedSteps = !options.record.empty();
     while (window->PollEvents() && !platform.quitRequested()) {
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
+        if (fixedSteps) {
+            dt = HEADLESS_STEP;
+            due += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(due);
+        }
         world.Step(dt);
         ++frame;
         bool lastFrame = options.frames && frame >= *options.frames;
@@ -268,7 +278,9 @@ int RunGame(const Options& options) {
     engine::DesktopPlatformServices platform(folder.path);
     engine::World world;
     // Headless runs repeat exactly: a fixed seed unless one is given.
-    std::uint64_t seed = options.seed.value_or(headless ? 1u : static_cast<std::uint64_t>(std::time(nullptr)));
+    // So do recorded plays, whose replays run headless.
+    const bool repeatable = headless || !options.record.empty();
+    std::uint64_t seed = options.seed.value_or(repeatable ? 1u : static_cast<std::uint64_t>(std::time(nullptr)));
     world.random().Seed(seed);
     auto& screen = world.GetSystem<engine::Screen>();
     screen.SetSize(DEFAULT_WIDTH, DEFAULT_HEIGHT);
@@ -313,9 +325,21 @@ int RunGame(const Options& options) {
         if (options.level) walkthrough->SetStartLevel(*options.level);
     }
 
+    // Watches the input from the first frame; every finished step is on disk at once.
+    std::unique_ptr<WalkthroughRecorder> recorder;
+    if (!options.record.empty()) {
+        recorder = std::make_unique<WalkthroughRecorder>(world, options.level.value_or(0), progress);
+        recorder->SetFile(options.record);
+    }
+
     int status = headless ? RunHeadless(world, options, boot, platform, walkthrough.get(), script)
                           : RunWindowed(world, options, platform, boot, walkthrough.get(), script);
     preferences.Flush();
+    if (recorder) {
+        std::string error;
+        if (!recorder->Save(options.record, error)) return Fail("--record: " + error, 1);
+        std::fprintf(stderr, "roomlock: %d steps recorded in %s\n", recorder->stepCount(), options.record.c_str());
+    }
     return status;
 }
 

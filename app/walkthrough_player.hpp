@@ -60,6 +60,8 @@ public:
 
     // The one-line account of a passed run.
     static std::string Summary(const WalkScript& script, const WalkResult& result);
+    // What `open level N` waits for: room N shown and playable (gates open, no advertisement over it).
+    static bool RoomPlayable(engine::World& world, int level);
 
 private:
     struct Outcome {
@@ -81,7 +83,8 @@ private:
     Outcome ScrollIntoView(const WalkStep& step, const std::string& buttonPath);
     Outcome TapAt(const WalkStep& step, const std::string& path);
     Outcome MenuSettled();
-    Outcome RoomShown(int level);
+    Outcome RoomShown(int level) { return RoomShownIn(_world, level); }
+    static Outcome RoomShownIn(engine::World& world, int level);
     Outcome PlayLevel(const WalkStep& step, int level, bool chained);
     Outcome PlayEveryLevel(const WalkStep& step);
     // A room step's level: its number, or the last playable level for `last`.

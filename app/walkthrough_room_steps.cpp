@@ -85,7 +85,9 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::MenuSettled() {
     return {};
 }
 
-WalkthroughPlayer::Outcome WalkthroughPlayer::RoomShown(int level) {
+bool WalkthroughPlayer::RoomPlayable(engine::World& world, int level) { return RoomShownIn(world, level).ok; }
+
+WalkthroughPlayer::Outcome WalkthroughPlayer::RoomShownIn(engine::World& world, int level) {
     using Game::Managers::GameManager;
     const std::string expected = LevelText(level) + " shown and playable";
     GameManager* game = GameManager::Instance();
@@ -99,7 +101,7 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::RoomShown(int level) {
     auto* screen = ui ? ui->GetCurrentScreen() : nullptr;
     if (!screen || screen->GetScreenType() != Game::UI::Screens::UIScreen::Type::Game)
         return {false, expected, "the game screen not shown"};
-    if (std::string obstacle = Obstacle(_world); !obstacle.empty()) return {false, expected, obstacle};
+    if (std::string obstacle = Obstacle(world); !obstacle.empty()) return {false, expected, obstacle};
     return {};
 }
 
