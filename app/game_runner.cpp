@@ -6,6 +6,7 @@
 #include "app/level_start.hpp"
 #include "app/walkthrough_player.hpp"
 #include "app/walkthrough_recorder.hpp"
+#include "app/room_watcher.hpp"
 #include "app/walkthrough_progress.hpp"
 #include "app/walkthrough_script.hpp"
 
@@ -331,6 +332,10 @@ int RunGame(const Options& options) {
         recorder = std::make_unique<WalkthroughRecorder>(world, options.level.value_or(0), progress);
         recorder->SetFile(options.record);
     }
+
+    // Live reloading only when asked for: a normal run never looks at its files.
+    std::unique_ptr<RoomWatcher> watcher;
+    if (options.watch) watcher = std::make_unique<RoomWatcher>(world);
 
     int status = headless ? RunHeadless(world, options, boot, platform, walkthrough.get(), script)
                           : RunWindowed(world, options, platform, boot, walkthrough.get(), script);
