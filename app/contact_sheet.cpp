@@ -59,7 +59,9 @@ std::shared_ptr<engine::Texture> Capture(engine::World& world, std::string& erro
 
 int PlayableLevels() {
     engine::World world;
+    engine::Log::SetStderr(false);  // alone, the list's manager warns that it has no event bus
     engine::GameObject* root = engine::Instantiate(world, "templates/managers/game.json");
+    engine::Log::SetStderr(true);
     auto* manager = root ? root->GetComponent<Game::Managers::GameManager>() : nullptr;
     return manager ? manager->maxLevelId : -1;
 }

@@ -22,7 +22,10 @@ constexpr const char* LEVEL_LIST = "templates/managers/game.json";
 
 std::string CheckStartLevel(int level) {
     engine::World world;
+    // Read on its own, the list's manager misses the scene's event bus; that warning is not for here.
+    engine::Log::SetStderr(false);
     engine::GameObject* root = engine::Instantiate(world, LEVEL_LIST);
+    engine::Log::SetStderr(true);
     auto* manager = root ? root->GetComponent<Game::Managers::GameManager>() : nullptr;
     if (!manager) return std::string("--level: the level list (") + LEVEL_LIST + ") does not load";
     const int listed = manager->GetLevelsTotal();
