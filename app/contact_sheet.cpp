@@ -164,7 +164,7 @@ bool Save(const std::shared_ptr<engine::Texture>& picture, const fs::path& file)
 
 }  // namespace
 
-int MakeContactSheet(const ContactSheetSettings& settings) {
+int MakeContactSheet(const ContactSheetSettings& settings, ContactSheetReport* report) {
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
     std::error_code ec;
@@ -195,9 +195,11 @@ int MakeContactSheet(const ContactSheetSettings& settings) {
         rooms.push_back(PictureRoom(level, scripts / (name + ".walk"), settings.output / "data" / name));
         const RoomPictures& room = rooms.back();
         const double seconds = std::chrono::duration<double>(Clock::now() - roomStarted).count();
-        std::fprintf(stdout, "%s %s: %s (%.1f s)\n", name.c_str(), room.theme.c_str(),
-                     room.problem.empty() ? "opened and solved" : room.problem.c_str(), seconds);
-        std::fflush(stdout);
+        if (!settings.quiet) {
+            std::fprintf(stdout, "%s %s: %s (%.1f s)\n", name.c_str(), room.theme.c_str(),
+                         room.problem.empty() ? "opened and solved" : room.problem.c_str(), seconds);
+            std::fflush(stdout);
+        }
     }
     engine::Log::CloseFile();
     engine::Log::SetStderr(true);
@@ -234,7 +236,13 @@ int MakeContactSheet(const ContactSheetSettings& settings) {
         written = Save(sheet.Compose(1.0f), settings.output / ("contact_sheet_" + Lower(theme) + ".png")) && written;
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
-    std::fprintf(stdout, "%d rooms in %zu theme%s pictured in %.1f s: %s\n", levels, themes.size(),
+    if (report) {
+        report->rooms = levels;
+        report->seconds = seconds;
+        for (const RoomPictures& room : rooms) report->solved += room.problem.empty() ? 1 : 0;
+    }
+    if (!settings.quiet)
+        std::fprintf(stdout, "%d rooms in %zu theme%s pictured in %.1f s: %s\n", levels, themes.size(),
                  themes.size() == 1 ? "" : "s", seconds,
                  (settings.output / "contact_sheet.png").string().c_str());
     if (!written) return 2;

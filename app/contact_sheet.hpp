@@ -14,11 +14,19 @@ namespace app {
 struct ContactSheetSettings {
     std::filesystem::path output;        // the folder the sheets go to (made when missing)
     std::filesystem::path walkthroughs;  // empty: tests/walkthroughs/ beside the assets folder
+    bool quiet = false;                  // no line per room on stdout (problems still go to stderr)
+};
+
+// What a run found, besides its exit status.
+struct ContactSheetReport {
+    int rooms = 0;
+    int solved = 0;
+    double seconds = 0;
 };
 
 // Returns the exit status: 0 when every room opened and its walkthrough solved it, 1 when a room
 // had no script or its script failed (the sheets are written all the same, the cell saying why),
 // 2 when the output cannot be written or the level list does not load.
-int MakeContactSheet(const ContactSheetSettings& settings);
+int MakeContactSheet(const ContactSheetSettings& settings, ContactSheetReport* report = nullptr);
 
 }  // namespace app
