@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/ui/font.hpp"
 
@@ -14,13 +15,14 @@ constexpr engine::Color32 EMPTY_CELL{70, 74, 80, 255};
 constexpr engine::Color32 LABEL_COLOUR{235, 235, 230, 255};
 constexpr engine::Color32 TITLE_COLOUR{255, 214, 120, 255};
 
-// Copies `source` with its top-left pixel at (left, top) of `target`, in rows from the top.
+// Copies `source` with its top-left pixel at (left, top) of `target`; both RGBA32, rows from the top.
 void Blit(const engine::Texture& source, engine::Texture& target, int left, int top) {
-    for (int row = 0; row < source.height(); ++row) {
-        const int y = target.height() - 1 - (top + row);
-        if (y < 0 || y >= target.height()) continue;
-        for (int column = 0; column < source.width(); ++column)
-            target.SetPixel32(left + column, y, source.GetPixel32(column, source.height() - 1 - row));
+    if (left < 0 || left >= target.width()) return;
+    const int width = std::min(source.width(), target.width() - left);
+    for (int row = 0; row < source.height() && top + row < target.height(); ++row) {
+        if (top + row < 0) continue;
+        std::memcpy(target.data() + static_cast<size_t>(top + row) * target.pitch() + static_cast<size_t>(left) * 4,
+                    source.data() + static_cast<size_t>(row) * source.pitch(), static_cast<size_t>(width) * 4);
     }
 }
 
@@ -81,6 +83,7 @@ std::shared_ptr<engine::Texture> PictureGrid::Compose(float scale) const {
     int cellWidth = 1, cellHeight = 1;
     for (const Cell& cell : _cells) {
         std::shared_ptr<const engine::Texture> p = cell.picture;
+        if (p && p->format() != engine::TextureFormat::RGBA32) p = p->Converted(engine::TextureFormat::RGBA32);
         if (p && half) p = HalfSize(*p);
         if (p) cellWidth = std::max(cellWidth, p->width()), cellHeight = std::max(cellHeight, p->height());
         pictures.push_back(std::move(p));
