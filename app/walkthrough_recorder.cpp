@@ -24,8 +24,8 @@ namespace {
 constexpr float PI = 3.14159265358979f;
 // A turning piece's centre object must sit this close (pixels) to the point it turns about.
 constexpr float CENTRE_TOLERANCE = 3.0f;
-// A drag that turned the piece by this much (degrees) is a turn.
-constexpr float TURN_DEGREES = 2.0f;
+// How far from the real press (pixels) an object to press for a turn may be.
+constexpr float PRESS_SEARCH_PIXELS = 60.0f;
 
 // Up to three decimals, without trailing zeros; frames are 1/60 s, so three decimals give the
 // frame count back exactly.
@@ -118,6 +118,7 @@ void WalkthroughRecorder::OnInput(const engine::InputSystem::Event& e) {
                 _gesture->swept += std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y) * 180.0f / PI;
             }
             _gesture->last = e.position;
+            _gesture->turned = std::max(_gesture->turned, TurnOf(*_gesture));
             _gesture->farthest = std::max(_gesture->farthest, engine::Vec2(e.position - _gesture->press).Length());
             return;
         case Kind::PointerUp:
@@ -181,12 +182,37 @@ void WalkthroughRecorder::FindTurnCentre(Gesture& g) {
     }
 }
 
-bool WalkthroughRecorder::Turned(const Gesture& g) const {
+float WalkthroughRecorder::TurnOf(const Gesture& g) const {
     engine::GameObject* piece = g.drag.Get();
-    if (!piece || !g.centre) return false;
+    if (!piece || !g.centre) return 0;
     float change = std::fmod(std::abs(piece->transform().eulerAngles().z - g.angleAtPress), 360.0f);
-    change = std::min(change, 360.0f - change);
-    return change >= TURN_DEGREES;
+    return std::min(change, 360.0f - change);
+}
+
+std::string WalkthroughRecorder::PressPointFor(const Gesture& g) const {
+    engine::GameObject* piece = g.drag.Get();
+    if (!piece || !g.centre) return {};
+    engine::Transform* root = &piece->transform();
+    while (root->parent()) root = root->parent();
+    auto& events = _world.GetSystem<engine::EventSystem>();
+    std::string best;
+    float bestDistance = PRESS_SEARCH_PIXELS;
+    std::vector<engine::Transform*> open{root};
+    while (!open.empty()) {
+        engine::Transform* t = open.back();
+        open.pop_back();
+        if (!t->gameObject().activeInHierarchy()) continue;
+        for (engine::Transform* child : t->children()) open.push_back(child);
+        engine::Vec2 point;
+        if (!engine::ObjectScreenPoint(_world, t->gameObject(), point)) continue;
+        const float distance = engine::Vec2(point - g.press).Length();
+        if (distance > bestDistance || engine::Vec2(point - *g.centre).Length() < 10.0f) continue;
+        engine::GameObject* hit = events.Raycast(point).gameObject.Get();
+        if (!hit || !Within(*hit, piece)) continue;
+        best = PathOf(t->gameObject());
+        bestDistance = distance;
+    }
+    return best;
 }
 
 void WalkthroughRecorder::OnRelease(engine::Vec2 at) {
@@ -217,13 +243,19 @@ void WalkthroughRecorder::OnRelease(engine::Vec2 at) {
     const int moves = std::max(1, held - 1);
     const std::string seconds = " " + Seconds(moves);
     if (Turned(g)) {
-        const engine::Vec2 arm = g.press - *g.centre;
-        if (!g.centrePath.empty() && arm.Length() >= 1.0f) {
-            Emit("turn " + path + " about " + Quoted(g.centrePath) + " " + Number(g.swept) + seconds, moves + 2,
+        // Pressed where the object's own point is the centre (a wheel's collider about its axle):
+        // the turn starts from another object on the piece near the real press.
+        std::string from = path;
+        engine::Vec2 point;
+        engine::GameObject* hit = g.hit.Get();
+        if (hit && engine::ObjectScreenPoint(_world, *hit, point) && engine::Vec2(point - *g.centre).Length() < 10.0f)
+            from = Quoted(PressPointFor(g));
+        if (!g.centrePath.empty() && !from.empty()) {
+            Emit("turn " + from + " about " + Quoted(g.centrePath) + " " + Number(g.swept) + seconds, moves + 2,
                  g.pressFrame);
             return;
         }
-        _lines.push_back("# the turn below is written as a straight drag: no object marks the centre it turns about");
+        _lines.push_back("# the turn below is written as a straight drag: no object marks its centre or a place to press");
     }
     // Dropped on an item target: named, so the drop lands on it wherever it stands.
     for (const engine::RaycastResult& under : _world.GetSystem<engine::EventSystem>().RaycastAll(at)) {

@@ -65,6 +65,7 @@ private:
         float swept = 0;                        // degrees about `centre` (turns)
         std::optional<engine::Vec2> centre;     // the drag target's own position on the screen
         float angleAtPress = 0;                 // the drag target's rotation about z at the press
+        float turned = 0;                       // the most it has turned from there (degrees)
         std::string centrePath;                 // an object whose screen point is `centre`
         int corridorLevel = 0;                  // pressed on the open corridor of this room
     };
@@ -79,7 +80,11 @@ private:
     void SyncOn(int level, bool lastLevelDialog);
     std::string PathOf(const engine::GameObject& object) const;
     void FindTurnCentre(Gesture& g);
-    bool Turned(const Gesture& g) const;
+    bool Turned(const Gesture& g) const { return g.turned >= 2.0f; }
+    float TurnOf(const Gesture& g) const;
+    // An object to press for a turn, when the one hit has its point on the centre: the closest one
+    // to the real press whose point the finger would land on the same piece from.
+    std::string PressPointFor(const Gesture& g) const;
     void Flush() const;
 
     engine::World& _world;
