@@ -152,6 +152,12 @@ void WalkthroughRecorder::OnPress(engine::Vec2 at) {
         if (room && room->corridor() == corridor && corridor->tappable()) g.corridorLevel = room->GetLevelData().id;
     }
     FindTurnCentre(g);
+    // Where the finger would start a turn of the piece, found before anything on it has moved.
+    engine::Vec2 point;
+    if (g.centre && engine::ObjectScreenPoint(_world, *hit, point) && engine::Vec2(point - *g.centre).Length() < 10.0f) {
+        g.pressPath = PressPointFor(g);
+        g.pressOnCentre = g.pressPath.empty();
+    }
     _gesture = std::move(g);
 }
 
@@ -245,12 +251,8 @@ void WalkthroughRecorder::OnRelease(engine::Vec2 at) {
     if (Turned(g)) {
         // Pressed where the object's own point is the centre (a wheel's collider about its axle):
         // the turn starts from another object on the piece near the real press.
-        std::string from = path;
-        engine::Vec2 point;
-        engine::GameObject* hit = g.hit.Get();
-        if (hit && engine::ObjectScreenPoint(_world, *hit, point) && engine::Vec2(point - *g.centre).Length() < 10.0f)
-            from = Quoted(PressPointFor(g));
-        if (!g.centrePath.empty() && !from.empty()) {
+        const std::string from = g.pressPath.empty() ? path : Quoted(g.pressPath);
+        if (!g.centrePath.empty() && !g.pressOnCentre) {
             Emit("turn " + from + " about " + Quoted(g.centrePath) + " " + Number(g.swept) + seconds, moves + 2,
                  g.pressFrame);
             return;

@@ -67,6 +67,8 @@ private:
         float angleAtPress = 0;                 // the drag target's rotation about z at the press
         float turned = 0;                       // the most it has turned from there (degrees)
         std::string centrePath;                 // an object whose screen point is `centre`
+        std::string pressPath;                  // for a turn: the object to press instead of the hit one
+        bool pressOnCentre = false;             // ... and none was found
         int corridorLevel = 0;                  // pressed on the open corridor of this room
     };
 
