@@ -20,6 +20,7 @@ struct Options {
     bool fps = false;
     std::optional<int> frames;
     std::optional<std::uint64_t> seed;
+    std::optional<std::uint64_t> monkey;  // random events to play (see app/monkey_player.hpp)
     std::optional<int> level;   // --level N: straight into room N, on a scratch copy of the progress
     bool watch = false;         // --watch: the current room reloads when its files change
     std::string screenshot;
