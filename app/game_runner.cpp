@@ -1,7 +1,13 @@
 #include "app/game_runner.hpp"
 
+#include <optional>
+
+#include "app/contact_sheet.hpp"
+#include "app/level_start.hpp"
 #include "app/monkey_player.hpp"
 #include "app/walkthrough_player.hpp"
+#include "app/walkthrough_recorder.hpp"
+#include "app/room_watcher.hpp"
 #include "app/walkthrough_progress.hpp"
 #include "app/walkthrough_script.hpp"
 
@@ -112,6 +118,7 @@ int RunHeadless(engine::World& world, const Options& options, const Game::BootSe
                 engine::PlatformServices& platform, WalkthroughPlayer* walkthrough, const WalkScript& script) {
     int status = 0;
     if (!BootOrExplain(world, boot, status)) return status;
+    if (options.level) StartLevel(*options.level);
     if (options.monkey) {
         MonkeyPlayer monkey(world, options.seed.value_or(1), [&world, &platform] {
             world.Step(HEADLESS_STEP);
@@ -184,6 +191,7 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
     world.GetSystem<engine::RasterWorker>().enabled = true;
     // Built once the window has given the screen its real size: the camera fits itself to it.
     if (int status = 0; !BootOrExplain(world, boot, status)) return status;
+    if (options.level) StartLevel(*options.level);
 
     // Out of sight or out of focus: stop drawing and sound, and put the progress on disk.
     window->sinks.window = [&](const engine::WindowEvent& e) {
@@ -252,11 +260,20 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
         return WalkthroughStatus(script, walkthrough->Run());
     }
     auto last = Clock::now();
+    auto due = last;
     int frame = 0;
+    // A recorded play runs in the fixed steps of a walkthrough, at their real pace, so that its
+    // replay meets every step on the same frame.
+    const bool fixedSteps = !options.record.empty();
     while (window->PollEvents() && !platform.quitRequested()) {
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
+        if (fixedSteps) {
+            dt = HEADLESS_STEP;
+            due += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(due);
+        }
         world.Step(dt);
         bool changed = renderer.enabled && shown.FinishFrame();
         ++frame;
@@ -311,6 +328,20 @@ int RunGame(const Options& options) {
     }
 
     if (options.checkAssets) return CheckAssets();
+    if (!options.contactSheet.empty()) return MakeContactSheet({options.contactSheet, {}});
+
+    // A room tried with --level plays on a scratch copy of the progress (or on the walkthrough's
+    // own progress), never on the player's.
+    if (options.level) {
+        if (std::string error = CheckStartLevel(*options.level); !error.empty()) return Fail(error);
+        std::filesystem::path scratch;
+        std::string error;
+        if (!PrepareScratchFolder(folder.path, !script.progressCompleted, scratch, error)) return Fail(error);
+        folder.path = scratch;
+        engine::Log::OpenFile((folder.path / "roomlock.log").string());
+        engine::Log::Info("--level " + std::to_string(*options.level) + ": playing on a scratch copy of the progress in " +
+                          scratch.string());
+    }
 
     engine::AudioSettings audioSettings;
     audioSettings.backend = headless ? engine::AudioBackend::Null : engine::AudioBackend::Default;
@@ -327,7 +358,9 @@ int RunGame(const Options& options) {
     engine::DesktopPlatformServices platform(folder.path);
     engine::World world;
     // Headless runs repeat exactly: a fixed seed unless one is given.
-    std::uint64_t seed = options.seed.value_or(headless ? 1u : static_cast<std::uint64_t>(std::time(nullptr)));
+    // So do recorded plays, whose replays run headless.
+    const bool repeatable = headless || !options.record.empty();
+    std::uint64_t seed = options.seed.value_or(repeatable ? 1u : static_cast<std::uint64_t>(std::time(nullptr)));
     world.random().Seed(seed);
     auto& screen = world.GetSystem<engine::Screen>();
     screen.SetSize(DEFAULT_WIDTH, DEFAULT_HEIGHT);
@@ -371,11 +404,28 @@ int RunGame(const Options& options) {
         std::filesystem::path folder = pictures && *pictures ? std::filesystem::path(pictures)
                                                              : std::filesystem::path(options.walkthrough).parent_path();
         walkthrough = std::make_unique<WalkthroughPlayer>(world, script, folder);
+        if (options.level) walkthrough->SetStartLevel(*options.level);
     }
+
+    // Watches the input from the first frame; every finished step is on disk at once.
+    std::unique_ptr<WalkthroughRecorder> recorder;
+    if (!options.record.empty()) {
+        recorder = std::make_unique<WalkthroughRecorder>(world, options.level.value_or(0), progress);
+        recorder->SetFile(options.record);
+    }
+
+    // Live reloading only when asked for: a normal run never looks at its files.
+    std::unique_ptr<RoomWatcher> watcher;
+    if (options.watch) watcher = std::make_unique<RoomWatcher>(world);
 
     int status = headless ? RunHeadless(world, options, boot, platform, walkthrough.get(), script)
                           : RunWindowed(world, options, platform, boot, walkthrough.get(), script);
     preferences.Flush();
+    if (recorder) {
+        std::string error;
+        if (!recorder->Save(options.record, error)) return Fail("--record: " + error, 1);
+        std::fprintf(stderr, "roomlock: %d steps recorded in %s\n", recorder->stepCount(), options.record.c_str());
+    }
     return status;
 }
 

@@ -42,6 +42,20 @@ const char* UsageText() {
            "  --fps                show the frame-rate label\n"
            "  --windowed           start in a window\n"
            "  --fullscreen         start full screen\n"
+           "  --level N            start straight in room N of the level list, on a scratch copy\n"
+           "                       of the saved progress (DATA/level-scratch/); the real progress\n"
+           "                       is never changed; with --windowed, --headless, --screenshot\n"
+           "                       and --walkthrough\n"
+           "  --record FILE        write what the player does in the window as a walkthrough\n"
+           "                       (objects by path, with the waits); replay it with\n"
+           "                       --walkthrough FILE; an existing FILE is never overwritten\n"
+           "  --watch              reload the current room in place when its template or one of\n"
+           "                       its sprites changes on disk; a broken file is shown on screen\n"
+           "                       and logged, and the last good room stays\n"
+           "  --contact-sheet DIR  open every room of the level list and play its walkthrough\n"
+           "                       (tests/walkthroughs/levelNNN.walk); write each room opened and\n"
+           "                       solved at 540x960 into DIR/contact_sheet.png and one sheet per\n"
+           "                       theme (contact_sheet_<theme>.png); exit 1 when a room fails\n"
            "\n"
            "Walkthrough steps, one a line ('#' comments; quote names with spaces):\n"
            "  tap PATH | press PATH | release\n"
@@ -110,6 +124,21 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             const std::string problem = WalkScriptFileProblem(o.walkthrough);
             if (problem == "no such file") return fail("--walkthrough: no such file: " + o.walkthrough);
             if (!problem.empty()) return fail("--walkthrough: " + o.walkthrough + " " + problem);
+        } else if (a == "--level") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n <= 0) return fail("--level needs a level number of 1 or more");
+            o.level = n;
+        } else if (a == "--watch") {
+            o.watch = true;
+        } else if (a == "--record") {
+            if (!value(o.record)) return fail("--record needs a file name");
+            std::filesystem::path parent = std::filesystem::path(o.record).parent_path();
+            if (!parent.empty() && !std::filesystem::is_directory(parent))
+                return fail("--record: folder " + parent.string() + " does not exist");
+            // A recording never replaces a script someone wrote.
+            if (std::filesystem::exists(o.record)) return fail("--record: " + o.record + " already exists");
+        } else if (a == "--contact-sheet") {
+            if (!value(o.contactSheet)) return fail("--contact-sheet needs a folder");
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return fail("--data-dir needs a folder");
             // An empty name would quietly mean the player's real folder.
@@ -125,6 +154,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     // A walkthrough runs as long as its steps take.
     if (o.frames && !o.walkthrough.empty()) return fail("--frames and --walkthrough exclude each other");
     if (o.monkey && (o.frames || !o.walkthrough.empty())) return fail("--monkey excludes --frames and --walkthrough");
+    if (!o.record.empty() && o.headless && o.walkthrough.empty())
+        return fail("--record needs a player: a window, or a --walkthrough to record");
+    if (!o.contactSheet.empty() && (o.level || !o.walkthrough.empty() || !o.record.empty() || o.watch))
+        return fail("--contact-sheet plays every room itself: it takes no --level, --walkthrough, --record or --watch");
     return result;
 }
 

@@ -21,10 +21,14 @@ struct Options {
     std::optional<int> frames;
     std::optional<std::uint64_t> seed;
     std::optional<std::uint64_t> monkey;  // random events to play (see app/monkey_player.hpp)
+    std::optional<int> level;   // --level N: straight into room N, on a scratch copy of the progress
+    bool watch = false;         // --watch: the current room reloads when its files change
     std::string screenshot;
     std::string walkthrough;
     std::string dataDir;
     std::string lang;
+    std::string record;         // --record FILE: the play written as a walkthrough
+    std::string contactSheet;   // --contact-sheet DIR: every room opened and solved, in picture grids
 };
 
 struct ParsedOptions {

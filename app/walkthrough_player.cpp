@@ -106,6 +106,7 @@ WalkResult WalkthroughPlayer::Run() {
             return result;
         }
         ++result.steps;
+        if (_stopped) break;
     }
     result.passed = true;
     result.frames = _frames;

@@ -48,6 +48,11 @@ public:
 
     // Replaces how frames are stepped and drawn (a window, say); empty members keep the default.
     void SetHost(Host host);
+    // The run started straight in this room (--level): `open level` of it only waits until it is playable.
+    void SetStartLevel(int level) { _startLevel = level; }
+    // `leave level` ends the run as soon as the room is solved and its doors stand open, before the
+    // corridor tap (pictures of solved rooms).
+    void SetStopWhenSolved(bool stop) { _stopWhenSolved = stop; }
 
     // Runs every step in order and stops at the first that fails. A step that needs frames after
     // the game has quit fails too.
@@ -55,6 +60,8 @@ public:
 
     // The one-line account of a passed run.
     static std::string Summary(const WalkScript& script, const WalkResult& result);
+    // What `open level N` waits for: room N shown and playable (gates open, no advertisement over it).
+    static bool RoomPlayable(engine::World& world, int level);
 
 private:
     struct Outcome {
@@ -76,7 +83,8 @@ private:
     Outcome ScrollIntoView(const WalkStep& step, const std::string& buttonPath);
     Outcome TapAt(const WalkStep& step, const std::string& path);
     Outcome MenuSettled();
-    Outcome RoomShown(int level);
+    Outcome RoomShown(int level) { return RoomShownIn(_world, level); }
+    static Outcome RoomShownIn(engine::World& world, int level);
     Outcome PlayLevel(const WalkStep& step, int level, bool chained);
     Outcome PlayEveryLevel(const WalkStep& step);
     // A room step's level: its number, or the last playable level for `last`.
@@ -95,6 +103,9 @@ private:
     std::string _playedFailure;  // the failure line of a played level's script, reported as it is
     bool _playing = false;       // inside a level's script played by `play`: no pictures, no nesting
     bool _chained = false;       // ... after the level before it: its room comes through the corridor
+    int _startLevel = 0;         // the room the run started in (--level), 0 for the menu
+    bool _stopWhenSolved = false;
+    bool _stopped = false;       // a `leave level` found its room solved and ended the run there
 };
 
 }  // namespace app

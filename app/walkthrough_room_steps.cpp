@@ -85,7 +85,9 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::MenuSettled() {
     return {};
 }
 
-WalkthroughPlayer::Outcome WalkthroughPlayer::RoomShown(int level) {
+bool WalkthroughPlayer::RoomPlayable(engine::World& world, int level) { return RoomShownIn(world, level).ok; }
+
+WalkthroughPlayer::Outcome WalkthroughPlayer::RoomShownIn(engine::World& world, int level) {
     using Game::Managers::GameManager;
     const std::string expected = LevelText(level) + " shown and playable";
     GameManager* game = GameManager::Instance();
@@ -99,7 +101,7 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::RoomShown(int level) {
     auto* screen = ui ? ui->GetCurrentScreen() : nullptr;
     if (!screen || screen->GetScreenType() != Game::UI::Screens::UIScreen::Type::Game)
         return {false, expected, "the game screen not shown"};
-    if (std::string obstacle = Obstacle(_world); !obstacle.empty()) return {false, expected, obstacle};
+    if (std::string obstacle = Obstacle(world); !obstacle.empty()) return {false, expected, obstacle};
     return {};
 }
 
@@ -150,6 +152,11 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::OpenLevel(const WalkStep& step) {
     if (level < 1) return {false, "a playable level to open", "none"};
     // Played in a row, the room is already on its way: the corridor of the one before loads it.
     if (_chained) return WaitFor([this, level] { return RoomShown(level); }, ROOM_LOAD_LIMIT);
+    // Started in this room (--level): no menu to go through.
+    if (level == _startLevel) {
+        _startLevel = 0;
+        return WaitFor([this, level] { return RoomShown(level); }, ROOM_LOAD_LIMIT);
+    }
     if (Outcome o = WaitFor([this] { return MenuSettled(); }, MENU_LIMIT); !o.ok) return o;
     Frames(FramesFor(SETTLE_SECONDS));
     if (Outcome o = TapAt(step, LEVELS_BUTTON); !o.ok) return o;
@@ -195,6 +202,10 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::LeaveLevel(const WalkStep& step) {
                 !r->doorsOpen() ? "them still moving or shut" : corridor ? "its corridor not tappable" : "no corridor"};
     };
     if (Outcome o = WaitFor(doorsOpen, 4); !o.ok) return o;
+    if (_stopWhenSolved) {
+        _stopped = true;
+        return {};
+    }
     Game::LevelController* r = room.Get();
     const std::string corridor = r->transform().GetPath() + "/" + Game::LevelController::LevelTypeName(r->type) +
                                  "Corridor(Clone)";
@@ -238,6 +249,7 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::PlayLevel(const WalkStep& step, in
                              ": expected " + o.expected + ", found " + o.found;
             break;
         }
+        if (_stopped) break;
     }
     _playing = false;
     _chained = false;

@@ -264,6 +264,21 @@ std::vector<std::string> AssetManager::Check(const AssetLoader& loader, std::str
     return errors;
 }
 
+void AssetManager::Forget(std::string_view path) {
+    std::string key;
+    std::vector<std::string> errors;
+    if (!Normalise(path, key, errors)) return;
+    std::vector<std::shared_ptr<void>> dropped;  // released after the cache is consistent again
+    for (auto it = _cache.begin(); it != _cache.end();) {
+        if (it->first.first == key) {
+            dropped.push_back(std::move(it->second));
+            it = _cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 size_t AssetManager::ReleaseUnused() {
     size_t dropped = 0;
     for (bool again = true; again;) {

@@ -114,6 +114,9 @@ public:
     // Drops every cached asset that nothing outside the cache holds (repeatedly, so that assets
     // held only by dropped ones go too). Returns how many were dropped.
     size_t ReleaseUnused();
+    // Drops the cached assets of one path (of every type), used or not, so that the next load reads
+    // the file again; whoever holds the old asset keeps it. For live reloading while editing.
+    void Forget(std::string_view path);
     size_t cachedCount() const { return _cache.size(); }
     size_t pendingCount() const { return _pending.size(); }
 

@@ -44,6 +44,21 @@ bool InputSystem::IsKeyHeld(Key key) const { return IsValidKey(key) && _held[Ind
 bool InputSystem::KeyWentDown(Key key) const { return IsValidKey(key) && _down[Index(key)]; }
 bool InputSystem::KeyWentUp(Key key) const { return IsValidKey(key) && _up[Index(key)]; }
 
+int InputSystem::AddWatcher(std::function<void(const Event&)> watcher) {
+    _watchers.emplace_back(++_nextWatcher, std::move(watcher));
+    return _nextWatcher;
+}
+
+void InputSystem::RemoveWatcher(int id) {
+    std::erase_if(_watchers, [id](const auto& w) { return w.first == id; });
+}
+
+void InputSystem::Tell(Kind kind, Vec2 position, Key key) {
+    if (_watchers.empty()) return;
+    const Event e{kind, position, key};
+    for (size_t i = 0; i < _watchers.size(); ++i) _watchers[i].second(e);
+}
+
 void InputSystem::ProcessEvents() {
     _down.fill(false);
     _up.fill(false);
@@ -62,36 +77,43 @@ void InputSystem::Handle(const Event& e) {
             if (_held[Index(e.key)]) return;
             _held[Index(e.key)] = _down[Index(e.key)] = true;
             _anyKeyDown = true;
+            Tell(Kind::KeyDown, {}, e.key);
             return;
         case Kind::KeyUp:
             if (!_held[Index(e.key)]) return;
             _held[Index(e.key)] = false;
             _up[Index(e.key)] = true;
+            Tell(Kind::KeyUp, {}, e.key);
             return;
         case Kind::PointerDown:
             if (_pointerHeld) {
                 Log::Warning("Input: pointer down while the pointer is already down; handled as a move");
                 _pointerPosition = e.position;
                 eventSystem().PointerMove(e.position);
+                Tell(Kind::PointerMove, e.position, Key::None);
                 return;
             }
             _pointerPosition = e.position;
             _pointerHeld = _pointerDown = true;
             eventSystem().PointerDown(e.position);
+            Tell(Kind::PointerDown, e.position, Key::None);
             return;
         case Kind::PointerMove:
             _pointerPosition = e.position;
             eventSystem().PointerMove(e.position);
+            Tell(Kind::PointerMove, e.position, Key::None);
             return;
         case Kind::PointerUp:
             _pointerPosition = e.position;
             if (!_pointerHeld) {
                 eventSystem().PointerMove(e.position);
+                Tell(Kind::PointerMove, e.position, Key::None);
                 return;
             }
             _pointerHeld = false;
             _pointerUp = true;
             eventSystem().PointerUp(e.position);
+            Tell(Kind::PointerUp, e.position, Key::None);
             return;
     }
 }

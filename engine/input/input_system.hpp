@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -47,13 +48,22 @@ public:
 
     EventSystem& eventSystem();
 
-private:
+    // An event as it took effect: a press while held counts as a move, a release without a press
+    // as a move, and ignored key events are not reported.
     enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
     struct Event {
         Kind kind;
         Vec2 position;
         Key key;
     };
+    // Watchers of the player's input (the walkthrough recorder): called in the input phase after
+    // each event has gone to the event system, so the event system's press and drag targets are
+    // those of this event. Returns an id for RemoveWatcher.
+    int AddWatcher(std::function<void(const Event&)> watcher);
+    void RemoveWatcher(int id);
+
+private:
+    void Tell(Kind kind, Vec2 position, Key key);
 
     void Queue(Kind kind, Vec2 position, Key key);
     void ProcessEvents();
@@ -70,6 +80,8 @@ private:
     bool _pointerHeld = false;
     bool _pointerDown = false;
     bool _pointerUp = false;
+    std::vector<std::pair<int, std::function<void(const Event&)>>> _watchers;
+    int _nextWatcher = 0;
 };
 
 }  // namespace engine

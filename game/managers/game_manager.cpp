@@ -319,28 +319,7 @@ engine::Routine GameManager::LoadLevelTask(Data::LevelData level) {
         GiveUpLoading();
         co_return;
     }
-    _currentLevelController = room;
-    // The list's own record of a playable level (its state is the saved one); the record as given otherwise.
-    room->SetLevelData(level.id <= maxLevelId ? levels[level.id - 1] : level);
-
-    const LevelController::PortalTransformData* portal = GetPortalTransformData(room->type);
-    const engine::AssetRef<engine::Template>& corridorTemplate =
-        portal && portal->corridor ? portal->corridor : corridorPrefab;
-    Corridor* corridor = nullptr;
-    if (corridorTemplate) {
-        if (engine::GameObject* passage = engine::Instantiate(world(), corridorTemplate)) {
-            corridor = passage->GetComponent<Corridor>();
-            if (!corridor) {
-                engine::Log::Error("The corridor template '" + corridorTemplate.path() + "' has no Corridor component");
-                world().Destroy(passage);
-            }
-        }
-    } else {
-        engine::Log::Error(std::string("No corridor template for the theme ") + LevelController::LevelTypeName(room->type) +
-                           ": " + LevelName(level.id) + " cannot be left through its door");
-    }
-    room->SetCorridor(corridor, portal);
-    if (AudioManager* audio = AudioManager::Instance()) audio->SetCurrentRoom(room);
+    AttachRoom(*room, level);
     assets.ReleaseUnused();
 
     ILevelFlowUI& flow = ui();
@@ -354,6 +333,53 @@ engine::Routine GameManager::LoadLevelTask(Data::LevelData level) {
     co_await engine::WaitSeconds(GATES_OPEN_DELAY);
     rasters.Finish();
     ui().OpenGates();
+}
+
+void GameManager::AttachRoom(LevelController& room, const Data::LevelData& level) {
+    _currentLevelController = &room;
+    // The list's own record of a playable level (its state is the saved one); the record as given otherwise.
+    room.SetLevelData(level.id >= 1 && level.id <= maxLevelId ? levels[level.id - 1] : level);
+
+    const LevelController::PortalTransformData* portal = GetPortalTransformData(room.type);
+    const engine::AssetRef<engine::Template>& corridorTemplate =
+        portal && portal->corridor ? portal->corridor : corridorPrefab;
+    Corridor* corridor = nullptr;
+    if (corridorTemplate) {
+        if (engine::GameObject* passage = engine::Instantiate(world(), corridorTemplate)) {
+            corridor = passage->GetComponent<Corridor>();
+            if (!corridor) {
+                engine::Log::Error("The corridor template '" + corridorTemplate.path() + "' has no Corridor component");
+                world().Destroy(passage);
+            }
+        }
+    } else {
+        engine::Log::Error(std::string("No corridor template for the theme ") + LevelController::LevelTypeName(room.type) +
+                           ": " + LevelName(level.id) + " cannot be left through its door");
+    }
+    room.SetCorridor(corridor, portal);
+    if (AudioManager* audio = AudioManager::Instance()) audio->SetCurrentRoom(&room);
+}
+
+bool GameManager::ReloadCurrentRoom(const engine::Template& source) {
+    LevelController* current = _currentLevelController.Get();
+    if (!current) return false;
+    engine::GameObject* root = engine::Instantiate(world(), source, nullptr, ROOM_POSITION);
+    if (!root) return false;
+    LevelController* room = root->GetComponent<LevelController>();
+    if (!room) {
+        engine::Log::Error("LevelController component is required!");
+        world().Destroy(root);
+        return false;
+    }
+    const Data::LevelData level = current->GetLevelData();
+    ILevelFlowUI& flow = ui();
+    flow.HideDialogInstantly();
+    flow.ResetInventory();
+    // Out of every path at once: the new room carries the same name.
+    current->gameObject().SetActive(false);
+    CloseCurrentLevel();
+    AttachRoom(*room, level);
+    return true;
 }
 
 void GameManager::GiveUpLoading() {

@@ -133,6 +133,11 @@ public:
     // A picked item goes into the inventory bar's first free cell; with the bar full, nowhere.
     void OnEntityPickup(PickupEntityEvent& eventData);
 
+    // Live reloading (--watch): the current room rebuilt from `source` where it stands, without
+    // gates, advertisement or analytics; the open dialog is hidden and the inventory bar emptied.
+    // False, with the current room kept, when `source` does not instantiate or has no LevelController.
+    bool ReloadCurrentRoom(const engine::Template& source);
+
     // A load is under way: from the gates' closing until the room is placed (or given up).
     bool loading() const { return _loading; }
 
@@ -146,6 +151,8 @@ private:
     engine::Routine LoadLevelTask(Data::LevelData level);
     void LoadNextLevel(bool skip);
     void CloseCurrentLevel();
+    // Makes `room` the current room of `level`: its record, the corridor of its theme, its sounds.
+    void AttachRoom(LevelController& room, const Data::LevelData& level);
     void StopLoading();
     // A load that cannot place its room: back to the menu, behind gates that open again.
     void GiveUpLoading();

@@ -17,6 +17,13 @@ TEST(OptionsTest, AcceptsEveryFlag) {
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_EQ(r.options.lang, "de");
     EXPECT_TRUE(r.options.dumpPrefs && r.options.checkAssets && r.options.fps && r.options.windowed);
+
+    auto tools = ParseOptions({"--level", "7", "--watch", "--record", "/tmp/roomlock-no-such-recording.walk"});
+    ASSERT_EQ(tools.error, "");
+    EXPECT_EQ(tools.options.level, 7);
+    EXPECT_TRUE(tools.options.watch);
+    EXPECT_EQ(tools.options.record, "/tmp/roomlock-no-such-recording.walk");
+    EXPECT_EQ(ParseOptions({"--contact-sheet", "/tmp/sheet"}).options.contactSheet, "/tmp/sheet");
 }
 
 TEST(OptionsTest, MistakesAreOneLineErrors) {
@@ -38,6 +45,13 @@ TEST(OptionsTest, MistakesAreOneLineErrors) {
         {{"--screenshot", "/no/such/folder/shot.png"}, "does not exist"},
         {{"--windowed", "--fullscreen"}, "exclude each other"},
         {{"--walkthrough", ROOMLOCK_TEST_DATA "/walkthroughs/failed_step.walk", "--frames", "9"}, "--frames and --walkthrough"},
+        {{"--level", "0"}, "--level needs"},
+        {{"--level", "two"}, "--level needs"},
+        {{"--record", "/no/such/folder/play.walk"}, "does not exist"},
+        // A recording never replaces a script that is already there.
+        {{"--record", ROOMLOCK_TEST_DATA "/walkthroughs/failed_step.walk"}, "already exists"},
+        {{"--record", "play.walk", "--headless"}, "--record needs a player"},
+        {{"--contact-sheet", "/tmp/sheet", "--level", "2"}, "--contact-sheet plays every room"},
     };
     for (const auto& c : cases) {
         auto r = ParseOptions(c.args);
