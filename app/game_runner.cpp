@@ -109,8 +109,9 @@ int RunHeadless(engine::World& world, const Options& options, const Game::BootSe
 int RunWindowed(engine::World& world, const Options& options, engine::PlatformServices& platform,
                 const Game::BootSettings& boot, WalkthroughPlayer* walkthrough, const WalkScript& script) {
     engine::WindowSettings settings;
-    settings.width = DEFAULT_WIDTH;
-    settings.height = DEFAULT_HEIGHT;
+    // Without --size, the window opens as large as fits the display.
+    settings.width = options.width;
+    settings.height = options.height;
     settings.fullscreen = options.fullscreen;
     std::string error;
     auto window = engine::SdlWindow::Create(settings, error);
@@ -226,7 +227,8 @@ int RunGame(const Options& options) {
     std::uint64_t seed = options.seed.value_or(headless ? 1u : static_cast<std::uint64_t>(std::time(nullptr)));
     world.random().Seed(seed);
     auto& screen = world.GetSystem<engine::Screen>();
-    screen.SetSize(DEFAULT_WIDTH, DEFAULT_HEIGHT);
+    if (options.width > 0) screen.SetSize(options.width, options.height);
+    else screen.SetSize(DEFAULT_WIDTH, DEFAULT_HEIGHT);
     screen.dpi = headless ? 300.0f : platform.screenDpi();
     auto& preferences = world.GetSystem<engine::Preferences>();
     preferences.Open(folder.path);

@@ -1,11 +1,15 @@
 #include "app/options.hpp"
 
 #include <charconv>
+#include <string>
 #include <filesystem>
 
 namespace app {
 
 namespace {
+
+constexpr int MIN_SIZE = 64;
+constexpr int MAX_SIZE = 8192;
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -35,6 +39,7 @@ const char* UsageText() {
            "  --fps                show the frame-rate label\n"
            "  --windowed           start in a window\n"
            "  --fullscreen         start full screen\n"
+           "  --size WxH           window (or headless screen) size in pixels, e.g. 1200x700\n"
            "\n"
            "Walkthrough steps, one a line ('#' comments; quote names with spaces):\n"
            "  tap PATH | press PATH | release\n"
@@ -88,6 +93,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.walkthrough)) return fail("--walkthrough needs a file name");
             if (!std::filesystem::is_regular_file(o.walkthrough))
                 return fail("--walkthrough: no such file: " + o.walkthrough);
+        } else if (a == "--size") {
+            const size_t x = value(v) ? v.find('x') : std::string::npos;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||
+                !ParseNumber(v.substr(x + 1), o.height) || o.width < MIN_SIZE || o.height < MIN_SIZE ||
+                o.width > MAX_SIZE || o.height > MAX_SIZE)
+                return fail("--size takes WIDTHxHEIGHT, each " + std::to_string(MIN_SIZE) + " to " +
+                            std::to_string(MAX_SIZE) + " pixels");
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return fail("--data-dir needs a folder");
         } else if (a == "--lang") {

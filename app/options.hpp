@@ -19,6 +19,8 @@ struct Options {
     bool fps = false;
     std::optional<int> frames;
     std::optional<std::uint64_t> seed;
+    // --size WxH: the window's (or the headless screen's) size; unset: the display decides.
+    int width = 0, height = 0;
     std::string screenshot;
     std::string walkthrough;
     std::string dataDir;

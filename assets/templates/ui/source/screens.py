@@ -11,9 +11,19 @@ def bottom(x, y, w, h, ax=0.5):
     return rect((ax, 0), (0.5, 0.5), (x, y), (w, h))
 
 def full_picture(name, sprite):
-    # a square picture that covers any screen from 0.56 to 1.0 wide without stretching
+    # a square picture that covers the whole window (not only the stage its screen is kept to) at
+    # every shape, without stretching
     return node(name, rect((0.5, 0.5), (0.5, 0.5), (0, 0), (1920, 1920)),
-                [image(sprite), {"type": "AspectRatioFitter", "fields": {"aspectMode": "EnvelopeParent", "aspectRatio": 1}}])
+                [image(sprite), {"type": "AspectRatioFitter", "fields": {"aspectMode": "EnvelopeParent", "aspectRatio": 1,
+                                                                        "envelopeCanvas": True}}])
+
+# The portrait stage: screens, notifications and dialogs keep to a centred 1080 x 1920 rectangle on
+# every window shape (the canvas expands so that it always fits); what lies beyond it is covered by
+# the screens' backgrounds, the room's art, the overlay and the gates.
+STAGE_ASPECT = 1080.0 / 1920.0
+
+def stage_fit():
+    return {"type": "AspectRatioFitter", "fields": {"aspectMode": "FitInParent", "aspectRatio": STAGE_ASPECT}}
 
 def screen(name, stype, kids, comps=()):
     return node(name, stretch(), [{"type": "UIScreen", "fields": {"type": stype, "onShown": []}}] + list(comps), kids)
@@ -180,9 +190,26 @@ PRIVACY_URL = "https://roomlock.example/"   # the published policy page (the pri
 STORE_ID = "com.quenlow.brimvault2"          # this game's own store page
 UNSCALE = 1415.0 / 1920.0
 
+# Beyond the square the halves are continued by plain lacquered wings (left, right and outward), so
+# the closed gates cover windows from 0.45 to 2.4 wide; they move with their half.
+GATE_WING = 1800
+
+def gate_wings(top):
+    W = GATE_WING
+    up, down = (W, 0) if top else (0, W)   # how far the wings reach past the half's outer edge
+    y = 1 if top else 0
+    def wing(n, a_min, a_max, o_min, o_max):
+        return {"name": n, "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": list(a_min), "anchorMax": list(a_max), "pivot": [0.5, 0.5],
+                                                 "offsetMin": list(o_min), "offsetMax": list(o_max)}},
+            image("gate_wing.svg")]}
+    return [wing("WingLeft", (0, 0), (0, 1), (-W, -down), (0, up)),
+            wing("WingRight", (1, 0), (1, 1), (0, -down), (W, up)),
+            wing("WingOuter", (0, y), (1, y), (0, -down), (0, up))]
+
 def gates():
     tips = ["Hint00", "Hint01", "Hint02", "Hint03", "Hint04", "Hint05"]
-    upper = node("GateTop", rect((0.5, 1), (0.5, 0), (0, 0), (1415, 590)), [image("gate_top.svg")], active=False)
+    upper = node("GateTop", rect((0.5, 1), (0.5, 0), (0, 0), (1415, 590)), [image("gate_top.svg")], gate_wings(True), active=False)
     plate = node("TipPlate", rect((0.5, 1), (0.5, 0.5), (0, -450), (780, 240)), [image("tip_plate.svg", "Sliced")], [
         node("TipLabel", stretch(70, 34, 70, 34), [text_comp(38, INK, False, "MiddleCenter", text="", best=(22, 38))])])
     prev_b = icon_button("PrevTip", rect((0.5, 1), (0.5, 0.5), (-470, -450), (110, 110)), "icon_arrow_left.svg",
@@ -193,7 +220,7 @@ def gates():
                  best=(24, 40), shadow=True, active=False)
     pointer = node("ContinuePointer", rect((0.5, 1), (0.5, 0.5), (0, -820), (120, 124)), [image("tap_pointer.svg", preserve=True)], active=False)
     content = node("Content", rect((0.5, 1), (0.5, 1), (0, 0), (1920, 1120)), [], [plate, prev_b, next_b, cont, pointer], scale=[UNSCALE, UNSCALE, 1])
-    lower = node("GateBottom", rect((0.5, 0), (0.5, 1), (0, 0), (1415, 825)), [image("gate_bottom.svg")], [content], active=False)
+    lower = node("GateBottom", rect((0.5, 0), (0.5, 1), (0, 0), (1415, 825)), [image("gate_bottom.svg")], gate_wings(False) + [content], active=False)
     g = {"type": "UIGates", "enabled": False, "fields": {
         "continueLabel": "GateBottom/Content/ContinueLabel", "continuePointer": "GateBottom/Content/ContinuePointer",
         "gateTop": "GateTop", "gateBottom": "GateBottom", "hintLabel": "GateBottom/Content/TipPlate/TipLabel", "hints": tips}}
@@ -238,12 +265,13 @@ def gui():
     dialogs = [{"template": "templates/ui/dialogs/" + n} for n in D.ALL.keys()]
     return node("GUI", stretch(),
                 [{"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 10}},
-                 {"type": "CanvasScaler", "fields": {"referenceResolution": [1080, 1920], "matchWidthOrHeight": 1}}], [
-        node("Screens", stretch(), [], screens),
+                 {"type": "CanvasScaler", "fields": {"referenceResolution": [1080, 1920], "screenMatchMode": "Expand",
+                                                     "matchWidthOrHeight": 1}}], [
+        node("Screens", stretch(), [stage_fit()], screens),
         {"template": "templates/ui/tutorial.json"},
-        node("Notifications", stretch(), [{"type": "UINotifications", "fields": {"notificationPrefab": "templates/ui/notification.json"}}]),
+        node("Notifications", stretch(), [stage_fit(), {"type": "UINotifications", "fields": {"notificationPrefab": "templates/ui/notification.json"}}]),
         {"template": "templates/ui/hover.json"},
-        node("Dialogs", stretch(), [], dialogs),
+        node("Dialogs", stretch(), [stage_fit()], dialogs),
         {"template": "templates/ui/gates.json"},
     ])
 
