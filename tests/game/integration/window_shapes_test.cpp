@@ -142,7 +142,7 @@ TEST_F(WindowShapesTest, TheMenuAndTheHelpDialogAreWholeAtEveryShape) {
     for (const Shape& shape : SHAPES) {
         SCOPED_TRACE(shape.name);
         Resize(shape);
-        for (const char* path : {"Screens/MenuScreen/Logo", "Screens/MenuScreen/ContinueButton",
+        for (const char* path : {"Screens/MenuScreen/Logo", "Screens/MenuScreen/HelpButton", "Screens/MenuScreen/ContinueButton",
                                  "Screens/MenuScreen/LevelsButton", "Screens/MenuScreen/HiddenObjectsButton",
                                  "Screens/MenuScreen/Links/LanguageButton", "Screens/MenuScreen/Links/QuitButton",
                                  "Screens/MenuScreen/Version"})
@@ -150,7 +150,7 @@ TEST_F(WindowShapesTest, TheMenuAndTheHelpDialogAreWholeAtEveryShape) {
         ExpectCovers("Screens/MenuScreen/Background", shape);
         Draw(shape, "menu");
 
-        ui().ShowDialog(UIDialog::Type::Help);
+        Tap("Screens/MenuScreen/HelpButton");
         WaitForDialog(UIDialog::Type::Help);
         if (HasFatalFailure()) return;
         for (const char* path : {"Dialogs/HelpDialog/Ribbon", "Dialogs/HelpDialog/CloseButton", "Dialogs/HelpDialog/ContinueButton",

@@ -61,6 +61,8 @@ def menu_screen():
     return node("MenuScreen", stretch(), [menu], [
         full_picture("Background", "menu_background.svg"),
         node("Logo", top(0, 300, 1000, 380), [image("logo.svg", preserve=True)]),
+        # Help: how to play and a mail to us, in the corner where the game screen keeps its hint.
+        icon_button("HelpButton", rect((1, 1), (0.5, 0.5), (-84, -84), (130, 130)), "icon_help.svg", handler=show_dialog("Help")),
         play, levels, hog,
         node("Links", stretch(), [], row),
         node("Version", rect((1, 0), (1, 0), (-28, 18), (600, 40)), [text_comp(26, MUTED, align="LowerRight", text=""), {"type": "UIVersionLabel"}]),
