@@ -1,6 +1,9 @@
 #include "app/game_runner.hpp"
 
+#include <optional>
+
 #include "app/walkthrough_player.hpp"
+#include "app/walkthrough_progress.hpp"
 #include "app/walkthrough_script.hpp"
 
 #include <chrono>
@@ -10,6 +13,7 @@
 #include <iostream>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "engine/assets/asset_checker.hpp"
@@ -221,6 +225,14 @@ int RunGame(const Options& options) {
     audioSettings.backend = headless ? engine::AudioBackend::Null : engine::AudioBackend::Default;
     engine::AudioSystem::SetDefaultSettings(audioSettings);
 
+    // `progress completed before last`: the level list says which level is the last.
+    std::optional<int> progress = script.progressCompleted;
+    if (progress == WALK_LAST_LEVEL) {
+        int playable = ShippedPlayableLevels();
+        if (playable < 1) return Fail("progress completed before last: the level list has no playable level");
+        progress = playable - 1;
+    }
+
     engine::DesktopPlatformServices platform(folder.path);
     engine::World world;
     // Headless runs repeat exactly: a fixed seed unless one is given.
@@ -232,6 +244,11 @@ int RunGame(const Options& options) {
     screen.dpi = headless ? 300.0f : platform.screenDpi();
     auto& preferences = world.GetSystem<engine::Preferences>();
     preferences.Open(folder.path);
+    // A room's walkthrough starts from the progress its header names, written before the game boots.
+    if (progress) {
+        std::string error;
+        if (!WriteWalkProgress(preferences.store(), *progress, error)) return Fail(error);
+    }
     // Store, web and mail links leave the game only through the platform's checked opener.
     world.GetSystem<MarketLinkService>().SetOpener(std::make_unique<engine::SdlLinkOpener>());
     // The version the menu shows, and the quit dialog ending the main loop after that frame.

@@ -49,6 +49,8 @@ const char* UsageText() {
            "  key NAME                            (back, escape, enter, space, a..z, 0..9, ...)\n"
            "  wait SECONDS | wait until CONDITION [within SECONDS]   (10 s by default)\n"
            "  expect CONDITION | screenshot FILE  (relative to the script's folder)\n"
+           "  progress completed N (header) | open level N | leave level N\n"
+           "  play level N | play every level     (N may be 'last')\n"
            "CONDITION: pref KEY = VALUE | screen NAME | dialog NAME | dialog none |\n"
            "  active PATH | inactive PATH | position PATH X Y [TOLERANCE] | log TEXT\n"
            "PATH: object names from a scene root, '/'-separated (\"GUI/Dialogs/Pause/Continue\").\n";

@@ -100,7 +100,7 @@ WalkResult WalkthroughPlayer::Run() {
         Outcome outcome = Perform(step);
         if (outcome.ok && _missedFrames) outcome = {false, "the game still running", "it had quit"};
         if (!outcome.ok) {
-            result.failure = _script.file + ":" + std::to_string(step.line) + ": " + step.source + ": expected " +
+            result.failure = !_playedFailure.empty() ? _playedFailure : _script.file + ":" + std::to_string(step.line) + ": " + step.source + ": expected " +
                              outcome.expected + ", found " + outcome.found;
             result.frames = _frames;
             return result;
@@ -231,11 +231,20 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::Perform(const WalkStep& step) {
         }
         case Kind::Expect:
             return Check(step.condition);
+        case Kind::OpenLevel:
+            return OpenLevel(step);
+        case Kind::LeaveLevel:
+            return LeaveLevel(step);
+        case Kind::PlayLevel:
+            return PlayLevel(step, LevelOf(step), false);
+        case Kind::PlayEveryLevel:
+            return PlayEveryLevel(step);
         case Kind::Screenshot: {
             std::filesystem::path file(step.path);
             if (file.is_relative()) file = _folder / file;
             std::string error;
             if (_quit) return {false, "the game still running", "it had quit"};
+            if (_playing) return {};  // a played level's pictures belong to its own run
             if (!_host.screenshot(file.string(), error)) return {false, "a picture saved at " + file.string(), error};
             ++_frames;
             engine::Log::Info("Screenshot saved to " + file.string());
@@ -243,6 +252,19 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::Perform(const WalkStep& step) {
         }
     }
     return {false, "a known step", "another"};
+}
+
+WalkthroughPlayer::Outcome WalkthroughPlayer::WaitFor(const std::function<Outcome()>& check, float seconds) {
+    const int limit = FramesFor(seconds);
+    for (int waited = 0;; ++waited) {
+        Outcome o = check();
+        if (o.ok || _quit) return o;
+        if (waited >= limit) {
+            o.expected += " within " + WalkNumber(seconds) + " s";
+            return o;
+        }
+        Frames(1);
+    }
 }
 
 WalkthroughPlayer::Outcome WalkthroughPlayer::Check(const WalkCondition& c) {

@@ -68,6 +68,19 @@ private:
     // Logs when the step's object is not what the finger would land on (something covers it).
     void NoteCoveredPoint(const WalkStep& step, engine::Vec2 at);
     Outcome Gesture(const WalkStep& step, engine::Vec2 from, const std::function<engine::Vec2(float)>& along);
+    // Steps frames until `check` holds, for `seconds` at most; its last outcome says what was missing.
+    Outcome WaitFor(const std::function<Outcome()>& check, float seconds);
+    // The room steps (walkthrough_room_steps.cpp).
+    Outcome OpenLevel(const WalkStep& step);
+    Outcome LeaveLevel(const WalkStep& step);
+    Outcome ScrollIntoView(const WalkStep& step, const std::string& buttonPath);
+    Outcome TapAt(const WalkStep& step, const std::string& path);
+    Outcome MenuSettled();
+    Outcome RoomShown(int level);
+    Outcome PlayLevel(const WalkStep& step, int level, bool chained);
+    Outcome PlayEveryLevel(const WalkStep& step);
+    // A room step's level: its number, or the last playable level for `last`.
+    int LevelOf(const WalkStep& step) const;
     bool Frames(int count);  // false when the game quit before they all ran
     static int FramesFor(float seconds);
 
@@ -79,6 +92,9 @@ private:
     int _frames = 0;
     bool _quit = false;          // the host reported that the game has quit
     bool _missedFrames = false;  // a step wanted frames after that
+    std::string _playedFailure;  // the failure line of a played level's script, reported as it is
+    bool _playing = false;       // inside a level's script played by `play`: no pictures, no nesting
+    bool _chained = false;       // ... after the level before it: its room comes through the corridor
 };
 
 }  // namespace app

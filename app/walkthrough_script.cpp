@@ -92,6 +92,18 @@ float Seconds(const std::string& text, const char* what) {
     return value;
 }
 
+// A level number: a whole number from `least` to WALK_MAX_LEVEL.
+int LevelNumber(const std::string& text, int least) {
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size())
+        Reject("a level number must be a whole number, got '" + text + "'");
+    if (value < least || value > WALK_MAX_LEVEL)
+        Reject("a level number must be from " + std::to_string(least) + " to " + std::to_string(WALK_MAX_LEVEL) +
+               ", got " + text);
+    return value;
+}
+
 template <class E>
 std::string TypeNameList() {
     std::string names;
@@ -234,8 +246,19 @@ WalkStep ParseStep(const WalkLine& line) {
         Arity(line, 2, 2, "screenshot FILE");
         s.kind = Kind::Screenshot;
         s.path = t[1].text;
+    } else if (verb == "open" || verb == "leave" || verb == "play") {
+        if (verb == "play" && t.size() == 3 && t[1].text == "every" && t[2].text == "level") {
+            s.kind = Kind::PlayEveryLevel;
+            return s;
+        }
+        const std::string usage = verb == "play" ? "expected 'play level N' or 'play every level'"
+                                                 : "expected '" + verb + " level N'";
+        if (t.size() != 3 || t[1].text != "level") Reject(usage);
+        s.kind = verb == "open" ? Kind::OpenLevel : verb == "leave" ? Kind::LeaveLevel : Kind::PlayLevel;
+        s.level = t[2].text == "last" ? WALK_LAST_LEVEL : LevelNumber(t[2].text, 1);
     } else {
-        Reject("unknown step '" + verb + "' (tap, press, release, drag, turn, key, wait, expect or screenshot)");
+        Reject("unknown step '" + verb +
+               "' (tap, press, release, drag, turn, key, wait, expect, screenshot, open, leave or play)");
     }
     return s;
 }
@@ -253,12 +276,25 @@ ParsedWalkScript ParseWalkScript(const std::string& text, const std::string& fil
         try {
             WalkLine line = SplitWalkLine(raw);
             if (line.tokens.empty()) continue;
+            if (line.tokens[0].text == "progress") {
+                // The header: the saved progress is written before the game boots, so it cannot
+                // follow a step that would already have run.
+                const auto& words = line.tokens;
+                const bool beforeLast = words.size() == 4 && words[2].text == "before" && words[3].text == "last";
+                if ((words.size() != 3 && !beforeLast) || words[1].text != "completed")
+                    Reject("expected 'progress completed N' or 'progress completed before last'");
+                if (result.script.progressCompleted) Reject("'progress completed' is given twice");
+                if (!result.script.steps.empty()) Reject("'progress completed' must come before every step");
+                result.script.progressCompleted = beforeLast ? WALK_LAST_LEVEL : LevelNumber(words[2].text, 0);
+                continue;
+            }
             WalkStep step = ParseStep(line);
             step.line = number;
             result.script.steps.push_back(std::move(step));
         } catch (const WalkParseError& e) {
             result.error = file + ":" + std::to_string(number) + ": " + e.message;
             result.script.steps.clear();
+            result.script.progressCompleted.reset();
             return result;
         }
     }

@@ -15,6 +15,20 @@
 //   expect CONDITION
 //   screenshot FILE                  the frame as a player sees it (PNG, relative to the script)
 //
+// Room steps, for the script of one room:
+//   progress completed N             header, before any other step: the run starts from saved
+//                                    progress with levels 1..N completed, N + 1 opened and the
+//                                    privacy policy accepted (needs a fresh data folder)
+//   open level N                     from the menu: Levels, the list dragged until the button
+//                                    shows, LevelButtonNNN; waits until the room is playable
+//   leave level N                    waits until it is solved and its doors stand open, taps its
+//                                    corridor, waits for room N + 1 (opened) or the LastLevel dialog
+//   play level N                     plays levelNNN.walk (beside this script) without its pictures
+//   play every level                 plays every playable level's script in a row, each room
+//                                    entered through the corridor of the one before
+// N may be `last`: the last playable level of the level list. `progress completed before last`
+// completes every level before it.
+//
 //   CONDITION: pref KEY = VALUE | screen NAME | dialog NAME | dialog none | active PATH |
 //              inactive PATH | position PATH X Y [TOLERANCE] | log TEXT
 //
@@ -40,7 +54,10 @@ struct WalkCondition {
 };
 
 struct WalkStep {
-    enum class Kind { Tap, Press, Release, DragBy, DragTo, Turn, Key, Wait, WaitUntil, Expect, Screenshot };
+    enum class Kind {
+        Tap, Press, Release, DragBy, DragTo, Turn, Key, Wait, WaitUntil, Expect, Screenshot, OpenLevel, LeaveLevel, PlayLevel,
+        PlayEveryLevel
+    };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string source;  // the step as written, without its comment
@@ -50,12 +67,16 @@ struct WalkStep {
     float degrees = 0;     // Turn
     float seconds = 0;     // DragBy, DragTo, Turn: the move's length; Wait; WaitUntil: the time limit
     engine::Key key = engine::Key::None;
+    int level = 0;            // OpenLevel, LeaveLevel, PlayLevel: the level's number (1-based), or WALK_LAST_LEVEL
     WalkCondition condition;  // WaitUntil, Expect
 };
 
 struct WalkScript {
     std::string file;  // as named on the command line, for messages
     std::vector<WalkStep> steps;
+    // `progress completed N`: the saved progress written into the data folder before the game boots
+    // (WALK_LAST_LEVEL: every level before the last playable one).
+    std::optional<int> progressCompleted = std::nullopt;
 };
 
 struct ParsedWalkScript {
@@ -65,6 +86,10 @@ struct ParsedWalkScript {
 
 inline constexpr float WALK_DEFAULT_MOVE_SECONDS = 0.5f;
 inline constexpr float WALK_DEFAULT_WAIT_LIMIT = 10.0f;
+// The highest level number a room step or the progress header accepts.
+inline constexpr int WALK_MAX_LEVEL = 9999;
+// `last` in a room step: the last playable level; in the header (`before last`): every level before it.
+inline constexpr int WALK_LAST_LEVEL = -1;
 
 // Parses script text; `file` only names it in messages. Screen and dialog names are checked against
 // the game's types, key names against the engine's.

@@ -126,11 +126,70 @@ TEST(WalkScriptTest, MistakesNameTheFileAndLine) {
         {"expect visible Ring", "unknown condition 'visible'"},
         {"screenshot", "expected 'screenshot FILE'"},
         {"tap \"Level001(Clone)/Old Chest", "a double quote is not closed"},
+        {"open level", "expected 'open level N'"},
+        {"open room 6", "expected 'open level N'"},
+        {"leave level 6 now", "expected 'leave level N'"},
+        {"open level six", "a level number must be a whole number, got 'six'"},
+        {"open level 6.5", "a level number must be a whole number, got '6.5'"},
+        {"leave level 0", "a level number must be from 1 to 9999, got 0"},
+        {"leave level 100000000000", "a level number must be a whole number"},
+        {"progress completed 5", "'progress completed' must come before every step"},
+        {"play level", "expected 'play level N' or 'play every level'"},
+        {"play every room", "expected 'play level N' or 'play every level'"},
     };
     for (const Case& c : cases) {
         auto parsed = ParseWalkScript(std::string("wait 1\n# fine so far\n") + c.line + "\nwait 1\n", "bad.walk");
         EXPECT_EQ(parsed.error.rfind(std::string("bad.walk:3: ") + c.error, 0), 0u) << c.line << " -> " << parsed.error;
         EXPECT_TRUE(parsed.script.steps.empty()) << c.line;
+    }
+}
+
+TEST(WalkScriptTest, RoomStepsAndTheProgressHeader) {
+    auto parsed = ParseWalkScript(
+        "# room 6\n"
+        "progress completed 5   # levels 1..5 done\n"
+        "open level 6\n"
+        "tap Level006(Clone)/Wheel\n"
+        "leave level 6\n",
+        "level006.walk");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.script.progressCompleted, 5);
+    const auto& s = parsed.script.steps;
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0].kind, WalkStep::Kind::OpenLevel);
+    EXPECT_EQ(s[0].level, 6);
+    EXPECT_EQ(s[0].line, 3);
+    EXPECT_EQ(s[2].kind, WalkStep::Kind::LeaveLevel);
+    EXPECT_EQ(s[2].level, 6);
+
+    // Without the header the run starts from a fresh install; with 0, only the consent is given.
+    EXPECT_FALSE(ParseWalkScript("open level 1\n", "a.walk").script.progressCompleted);
+    EXPECT_EQ(ParseWalkScript("progress completed 0\nopen level 1\n", "a.walk").script.progressCompleted, 0);
+
+    // `last` is the last playable level, known only from the level list at run time.
+    auto last = ParseWalkScript("progress completed before last\nplay level last\nplay every level\n", "l.walk");
+    ASSERT_EQ(last.error, "");
+    EXPECT_EQ(last.script.progressCompleted, app::WALK_LAST_LEVEL);
+    ASSERT_EQ(last.script.steps.size(), 2u);
+    EXPECT_EQ(last.script.steps[0].kind, WalkStep::Kind::PlayLevel);
+    EXPECT_EQ(last.script.steps[0].level, app::WALK_LAST_LEVEL);
+    EXPECT_EQ(last.script.steps[1].kind, WalkStep::Kind::PlayEveryLevel);
+
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"progress completed 2\nprogress completed 3\n", "h.walk:2: 'progress completed' is given twice"},
+        {"wait 1\nprogress completed 3\n", "h.walk:2: 'progress completed' must come before every step"},
+        {"progress 3\n", "h.walk:1: expected 'progress completed N' or 'progress completed before last'"},
+        {"progress completed after last\n", "h.walk:1: expected 'progress completed N' or 'progress completed before last'"},
+        {"progress completed -1\n", "h.walk:1: a level number must be from 0 to 9999, got -1"},
+        {"progress completed 5\nopen level x\n", "h.walk:2: a level number must be a whole number, got 'x'"},
+    };
+    for (const Case& c : cases) {
+        auto bad = ParseWalkScript(c.text, "h.walk");
+        EXPECT_EQ(bad.error, c.error) << c.text;
+        EXPECT_FALSE(bad.script.progressCompleted) << c.text;
     }
 }
 

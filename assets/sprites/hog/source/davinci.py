@@ -3,14 +3,12 @@
 import math, random
 from hogkit import *
 
-PARCH = "#e9d8b4"; SIENNA = "#a0522d"; WALNUT = "#5e3b22"; BRONZE = "#b08d57"; SKY = "#7fa6c9"; INK = "#3b2f2f"
+PARCH, SIENNA, WALNUT, BRONZE, SKY, INK = palettes.theme("davinci").in_order()
 LINE = "#2a1f1a"
 FOLDER = "davinci"
 GLASS = "#bcd4dc"
 
-
-def doc(w, h, comment):
-    return Doc(w, h, comment, outline=LINE, shadow="#1a110c", fit=(120, 120))
+doc = doc_maker(LINE, "#1a110c")
 
 
 def dividers():

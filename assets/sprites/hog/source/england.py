@@ -2,14 +2,12 @@
 import math, random
 from hogkit import *
 
-GREEN = "#3e5f4a"; MAHOG = "#5c2e1f"; BURG = "#7b1e2b"; BRASS = "#c9a54a"; SLATE = "#4a5566"; CREAM = "#efe6d2"
+GREEN, MAHOG, BURG, BRASS, SLATE, CREAM = palettes.theme("england").in_order()
 INK = "#1c1410"
 FOLDER = "england"
 STEEL = "#8c96a3"
 
-
-def doc(w, h, comment):
-    return Doc(w, h, comment, outline=INK, shadow="#120c09", fit=(120, 120))
+doc = doc_maker(INK, "#120c09")
 
 
 def book():

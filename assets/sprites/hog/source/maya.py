@@ -2,14 +2,12 @@
 import math, random
 from hogkit import *
 
-STONE = "#8a9a6b"; MOSS = "#4f6b3a"; SHADE = "#2e3b2a"; CLAY = "#b5653a"; JADE = "#3fa37a"; SUN = "#f2b233"
+STONE, MOSS, SHADE, CLAY, JADE, SUN = palettes.theme("maya").in_order()
 INK = "#1b2417"
 BONE = "#e8dcc0"
 FOLDER = "maya"
 
-
-def doc(w, h, comment, pivot=None):
-    return Doc(w, h, comment, outline=INK, shadow="#141b11", pivot=pivot, fit=(120, 120))
+doc = doc_maker(INK, "#141b11")
 
 
 # findable objects ------------------------------------------------------------------------------

@@ -3,14 +3,12 @@
 import math, random
 from hogkit import *
 
-COPPER = "#b87333"; LEATHER = "#6b3f22"; IRON = "#4a4f55"; BRASS = "#c9a54a"; GAUGE = "#6fa36b"; STEAM = "#d8dde2"
+COPPER, LEATHER, IRON, BRASS, GAUGE, STEAM = palettes.theme("steampunk").in_order()
 LINE = "#16181a"
 FOLDER = "steampunk"
 GLASS = "#bcd4dc"
 
-
-def doc(w, h, comment):
-    return Doc(w, h, comment, outline=LINE, shadow="#0c0d0e", fit=(120, 120))
+doc = doc_maker(LINE, "#0c0d0e")
 
 
 def gear():

@@ -236,10 +236,7 @@ def ring_handle(cv, c, metal, dark, r=0.09):
 def passage(cv, wall, floor, ceil, light, end_light, t_end=0.72, wall_band=None, runner=None, lamps=None, end_detail=None, courses=0):
     """The passage behind the door: walls, floor and ceiling running to a lit far end."""
     vp = (0.0, VP[1])
-    near = (cv.x0, cv.y0, cv.x1, cv.y1)
-    def P(x, y, t): return corridor_point(vp, (x, y), t)
-    e0 = P(near[0], near[1], t_end); e1 = P(near[2], near[3], t_end)
-    end = (e0[0], e0[1], e1[0], e1[1])
+    near, end, P = corridor_frame(cv, vp, t_end)
     corridor_box(cv, vp, end,
                  cv.lin((0, near[1]), (0, end[1]), [(0, shade(floor, 0.6)), (1, tint(floor, 0.1))]),
                  cv.lin((near[0], 0), (end[0], 0), [(0, shade(wall, 0.6)), (1, tint(wall, 0.12))]),
@@ -272,7 +269,7 @@ def passage(cv, wall, floor, ceil, light, end_light, t_end=0.72, wall_band=None,
                 k = 1 - t
                 cv.circle(p, 0.45 * k, fill=cv.rad(p, 0.45 * k, [(0, colour, 0.55), (1, colour, 0)]))
                 cv.ellipse(p, 0.04 * k, 0.07 * k, fill="#fff6dc")
-    if end_detail: end_detail(cv, end)
+    if end_detail: end_detail(cv, end, ((end[0] + end[2]) / 2, (end[1] + end[3]) / 2))
     return end
 
 

@@ -4,11 +4,18 @@ from frame_kit import *
 
 
 class Theme:
+    PARTS = ("back", "side", "floor", "ceiling", "door_frame", "leaf", "corridor", "corridor_light")
+
     def __init__(self, key, name, darkest, **painters):
         self.key = key            # file names: sprites/rooms/<key>/..., templates/.../<key>.json
         self.name = name          # LevelController::LevelType value
         self.darkest = darkest    # outlines and shadows
         self.p = painters
+
+    @classmethod
+    def of_painters(cls, key, name, darkest, namespace):
+        """A theme whose painters are the module's functions named after the parts."""
+        return cls(key, name, darkest, **{p: namespace[p] for p in cls.PARTS if p in namespace})
 
     def paint(self, part, *args):
         fn = self.p.get(part)
@@ -136,3 +143,12 @@ def corridor_box(cv, vp, end, floor_fill, wall_fill_l, wall_fill_r, ceil_fill, e
 def corridor_point(vp, p, t):
     """The point a fraction t of the way from the near point p to the vanishing point."""
     return (p[0] + (vp[0] - p[0]) * t, p[1] + (vp[1] - p[1]) * t)
+
+
+def corridor_frame(cv, vp, t_end):
+    """The corridor seen through the canvas: its near rectangle, its far end at depth t_end, and
+    P(x, y, t), the point of the near rectangle's (x, y) taken to depth t."""
+    near = (cv.x0, cv.y0, cv.x1, cv.y1)
+    def P(x, y, t): return corridor_point(vp, (x, y), t)
+    e0 = P(near[0], near[1], t_end); e1 = P(near[2], near[3], t_end)
+    return near, (e0[0], e0[1], e1[0], e1[1]), P

@@ -6,10 +6,11 @@
 #
 # Sorting orders: corridor art -58 (passage) and -52 (its light), door leaves -50, the room shell
 # (walls, floor, ceiling, in nine tiles) -45, the door casing -30. Room props start at 0.
-import json, os, sys
+import os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from frame_parts import *  # noqa: E402
+from artkit import files  # noqa: E402
 
 import theme_england  # noqa: E402
 
@@ -51,11 +52,7 @@ def sprite_node(name, sprite, order, position):
 
 
 def write_json(rel, data):
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as fh:
-        json.dump(data, fh, indent=2)
-        fh.write("\n")
+    files.write_json(os.path.join(ASSETS, rel), data)
 
 
 def build(theme):

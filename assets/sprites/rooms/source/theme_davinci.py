@@ -3,7 +3,7 @@
 # a walnut door with bronze studs under a round arch.
 from frame_common import *
 
-PARCH = "#e9d8b4"; SIENNA = "#a0522d"; WALNUT = "#5e3b22"; BRONZE = "#b08d57"; SKY = "#7fa6c9"; INK = "#3b2f2f"
+PARCH, SIENNA, WALNUT, BRONZE, SKY, INK = palettes.theme("davinci").in_order()
 DARK = "#20150d"
 POST_X = 2.75
 BEAM_Y = (4.2, 4.55)
@@ -197,9 +197,8 @@ def leaf(cv, sign):
 
 
 def corridor(cv):
-    def end_detail(cv, end):
-        cx = (end[0] + end[2]) / 2
-        cy = (end[1] + end[3]) / 2
+    def end_detail(cv, end, centre):
+        cx, cy = centre
         cv.rect(end[0], end[1], end[2], cy - 0.1, fill=mix(SKY, "#6a9a5a", 0.5), opacity=0.5)
     passage(cv, PARCH, SIENNA, shade(PARCH, 0.2), "#f4f8ff", tint(SKY, 0.2), wall_band=(-1.15, shade(SIENNA, 0.1)),
             lamps=("#ffd27a", 0.35), end_detail=end_detail)
@@ -209,5 +208,4 @@ def corridor_light(cv):
     passage_light(cv, "#fff8e8")
 
 
-THEME = Theme("davinci", "DaVinci", DARK, back=back, side=side, floor=floor, ceiling=ceiling, door_frame=door_frame, leaf=leaf,
-              corridor=corridor, corridor_light=corridor_light)
+THEME = Theme.of_painters("davinci", "DaVinci", DARK, globals())

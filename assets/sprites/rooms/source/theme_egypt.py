@@ -1,9 +1,9 @@
 # Egypt: a tomb chamber of sandstone blocks, columns of carved signs beside the door, a painted
 # frieze, a lapis ceiling with gold stars, torches, a gilded cedar door under a winged sun.
 from frame_common import *
-import glyphs
+from artkit import signs
 
-SAND = "#d9b56c"; OCHRE = "#b8894a"; UMBER = "#6b4a2b"; TURQ = "#2fa39a"; LAPIS = "#2a4d8f"; GOLD = "#e8c547"
+SAND, OCHRE, UMBER, TURQ, LAPIS, GOLD = palettes.theme("egypt").in_order()
 DARK = "#2a1a0c"
 FRIEZE = (4.15, 4.75)
 DADO = -1.1
@@ -34,8 +34,8 @@ def glyph_column(cv, x, y0, y1, seed):
     y = y1 - 0.3
     i = seed
     while y > y0 + 0.25:
-        g = glyphs.EGYPT[i % len(glyphs.EGYPT)]
-        glyphs.draw(cv, g((x, y), 0.42), shade(UMBER, 0.1), 0.03, 0.75, light=tint(SAND, 0.45))
+        g = signs.EGYPT[i % len(signs.EGYPT)]
+        signs.draw(cv, g((x, y), 0.42), shade(UMBER, 0.1), 0.03, 0.75, light=tint(SAND, 0.45))
         y -= 0.48
         i += 3
 
@@ -120,7 +120,7 @@ def door_frame(cv):
         y = DOOR_TOP - 0.25
         i = 1 if sign < 0 else 5
         while y > DOOR_BOTTOM + 0.3:
-            glyphs.draw(cv, glyphs.EGYPT[i % len(glyphs.EGYPT)]((x, y), 0.34), shade(UMBER, 0.15), 0.026, 0.8, light=tint(SAND, 0.5))
+            signs.draw(cv, signs.EGYPT[i % len(signs.EGYPT)]((x, y), 0.34), shade(UMBER, 0.15), 0.026, 0.8, light=tint(SAND, 0.5))
             y -= 0.42
             i += 1
     # the cavetto cornice: a flaring band and a torus roll
@@ -169,17 +169,17 @@ def leaf(cv, sign):
             cv.circle((xa + (xb - xa) * (k + 0.5) / 4, y), 0.025, fill=shade(GOLD, 0.45))
     px0, px1 = xa + 0.18, xb - 0.18
     sunk_rect(cv, px0, 0.2, px1, 0.95, LAPIS, tint(LAPIS, 0.3), shade(LAPIS, 0.6), DARK)
-    glyphs.draw(cv, glyphs.eye(((px0 + px1) / 2, 0.57), 0.55), GOLD, 0.03, 0.95)
+    signs.draw(cv, signs.eye(((px0 + px1) / 2, 0.57), 0.55), GOLD, 0.03, 0.95)
     sunk_rect(cv, px0, -0.95, px1, -0.35, TURQ, tint(TURQ, 0.3), shade(TURQ, 0.6), DARK)
-    glyphs.draw(cv, glyphs.ankh(((px0 + px1) / 2, -0.62), 0.5), GOLD, 0.03, 0.95)
+    signs.draw(cv, signs.ankh(((px0 + px1) / 2, -0.62), 0.5), GOLD, 0.03, 0.95)
     leaf_edges(cv, xa, xb, meet, DARK)
     ring_handle(cv, (meet + sign * 0.14, 0.02), GOLD, DARK)
 
 
 def corridor(cv):
-    def end_detail(cv, end):
-        cx = (end[0] + end[2]) / 2
-        glyphs.draw(cv, glyphs.sun((cx, (end[1] + end[3]) / 2 + 0.12), 0.7), shade(GOLD, 0.1), 0.025, 0.7)
+    def end_detail(cv, end, centre):
+        cx, cy = centre
+        signs.draw(cv, signs.sun((cx, cy + 0.12), 0.7), shade(GOLD, 0.1), 0.025, 0.7)
     passage(cv, SAND, OCHRE, shade(SAND, 0.2), "#ffd27a", "#e8a040", wall_band=(-0.9, OCHRE), runner=None,
             lamps=("#ffb347", 0.4), end_detail=end_detail, courses=7)
 
@@ -188,5 +188,4 @@ def corridor_light(cv):
     passage_light(cv, "#ffd890")
 
 
-THEME = Theme("egypt", "Egypt", DARK, back=back, side=side, floor=floor, ceiling=ceiling, door_frame=door_frame, leaf=leaf,
-              corridor=corridor, corridor_light=corridor_light)
+THEME = Theme.of_painters("egypt", "Egypt", DARK, globals())

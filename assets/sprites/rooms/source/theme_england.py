@@ -2,7 +2,7 @@
 # oak boards with a burgundy rug, a plaster ceiling, brass fittings.
 from frame_parts import *
 
-GREEN = "#3e5f4a"; MAHOGANY = "#5c2e1f"; BURGUNDY = "#7b1e2b"; BRASS = "#c9a54a"; SLATE = "#4a5566"; CREAM = "#efe6d2"
+GREEN, MAHOGANY, BURGUNDY, BRASS, SLATE, CREAM = palettes.theme("england").in_order()
 DARK = "#1e0f0a"
 OAK = mix(MAHOGANY, BRASS, 0.32)
 
@@ -300,10 +300,7 @@ CORRIDOR_VP = (0.0, VP[1])
 def corridor(cv):
     vp = CORRIDOR_VP
     t_end = 0.72
-    near = (cv.x0, cv.y0, cv.x1, cv.y1)
-    def P(x, y, t): return corridor_point(vp, (x, y), t)
-    e0 = P(near[0], near[1], t_end); e1 = P(near[2], near[3], t_end)
-    end = (e0[0], e0[1], e1[0], e1[1])
+    near, end, P = corridor_frame(cv, vp, t_end)
     warm = "#ffe3a0"
     corridor_box(cv, vp, end,
                  cv.lin((0, near[1]), (0, end[1]), [(0, shade(OAK, 0.55)), (1, tint(OAK, 0.1))]),
@@ -343,5 +340,4 @@ def corridor_light(cv):
             fill=cv.lin((0, 0.05), (0, cv.y0), [(0, "#ffe8b0", 0.35), (1, "#ffe8b0", 0)]))
 
 
-THEME = Theme("england", "England", DARK, back=back, side=side, floor=floor, ceiling=ceiling,
-              door_frame=door_frame, leaf=leaf, corridor=corridor, corridor_light=corridor_light)
+THEME = Theme.of_painters("england", "England", DARK, globals())

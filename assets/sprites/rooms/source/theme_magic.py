@@ -1,9 +1,9 @@
 # Magic: a wizard's hall of violet stone, teal runes that glow, candles, a starry vault, an indigo
 # door under a pointed arch with a rose window, a crescent moon shared by the two leaves.
 from frame_common import *
-import glyphs
+from artkit import signs
 
-VIOLET = "#3b2a5a"; INDIGO = "#2b3a7a"; NIGHT = "#1a1530"; TEAL = "#3fc1c9"; ROSE = "#c45b9b"; CANDLE = "#ffcf6b"
+VIOLET, INDIGO, NIGHT, TEAL, ROSE, CANDLE = palettes.theme("magic").in_order()
 DARK = "#0d0a1a"
 STONE = mix(VIOLET, "#8a80a8", 0.35)
 RUNES = (3.95, 4.6)
@@ -29,7 +29,7 @@ def back(cv, pieces):
     x = -BACK_X + 0.25
     i = 0
     while x < BACK_X - 0.2:
-        glowing(cv, glyphs.rune(i + 3, (x, (RUNES[0] + RUNES[1]) / 2), 0.5), 0.022, 0.85)
+        glowing(cv, signs.rune(i + 3, (x, (RUNES[0] + RUNES[1]) / 2), 0.5), 0.022, 0.85)
         x += 0.36
         i += 1
     # two rune circles low on the wall, either side of the door, faint
@@ -124,7 +124,7 @@ def door_frame(cv):
     for sign in (-1, 1):
         x = sign * (DOOR_X + 0.21)
         for k, y in enumerate((1.2, 0.55, -0.1, -0.75)):
-            glowing(cv, glyphs.rune(k * 2 + (1 if sign > 0 else 0) + 11, (x, y), 0.36), 0.02, 0.8)
+            glowing(cv, signs.rune(k * 2 + (1 if sign > 0 else 0) + 11, (x, y), 0.36), 0.02, 0.8)
     cv.rect(-DOOR_X, DOOR_BOTTOM - 0.04, DOOR_X, DOOR_BOTTOM + 0.05, fill=shade(STONE, 0.3), stroke=DARK, width=0.01)
 
 
@@ -143,7 +143,7 @@ def leaf(cv, sign):
         cv.circle((x, y), 0.07, fill=TEAL, opacity=0.25)
     # rune inlays on the lower panels, silver straps
     px = (xa + xb) / 2
-    glowing(cv, glyphs.rune(5 if sign < 0 else 8, (px, -0.85), 0.5), 0.024, 0.9)
+    glowing(cv, signs.rune(5 if sign < 0 else 8, (px, -0.85), 0.5), 0.024, 0.9)
     for y in (1.55, -1.58):
         cv.rect(xa, y - 0.05, xb, y + 0.05, fill=cv.lin((xa, y + 0.05), (xb, y - 0.05), [(0, tint(silver, 0.4)), (1, shade(silver, 0.45))]), stroke=DARK, width=0.01)
         for k in range(4):
@@ -153,9 +153,8 @@ def leaf(cv, sign):
 
 
 def corridor(cv):
-    def end_detail(cv, end):
-        cx = (end[0] + end[2]) / 2
-        cy = (end[1] + end[3]) / 2
+    def end_detail(cv, end, centre):
+        cx, cy = centre
         glowing(cv, [[(cx + 0.14 * math.cos(a * math.pi / 12), cy + 0.14 * math.sin(a * math.pi / 12)) for a in range(25)]], 0.015, 0.9)
     passage(cv, STONE, mix(INDIGO, NIGHT, 0.3), shade(INDIGO, 0.3), "#c8f8ff", TEAL, wall_band=(-1.2, shade(INDIGO, 0.2)),
             lamps=(CANDLE, 0.3), end_detail=end_detail, courses=7)
@@ -165,5 +164,4 @@ def corridor_light(cv):
     passage_light(cv, "#b8f4f8")
 
 
-THEME = Theme("magic", "Magic", DARK, back=back, side=side, floor=floor, ceiling=ceiling, door_frame=door_frame, leaf=leaf,
-              corridor=corridor, corridor_light=corridor_light)
+THEME = Theme.of_painters("magic", "Magic", DARK, globals())

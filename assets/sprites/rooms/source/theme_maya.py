@@ -1,9 +1,9 @@
 # Maya: a temple chamber of mossy stone, a frieze of carved day signs with jade inlays, vines, a
 # corbelled ceiling, stone leaves that share a golden sun disc.
 from frame_common import *
-import glyphs
+from artkit import signs
 
-STONE = "#8a9a6b"; MOSS = "#4f6b3a"; SHADE = "#2e3b2a"; CLAY = "#b5653a"; JADE = "#3fa37a"; SUN = "#f2b233"
+STONE, MOSS, SHADE, CLAY, JADE, SUN = palettes.theme("maya").in_order()
 DARK = "#172013"
 FRIEZE = (3.75, 4.65)
 
@@ -22,7 +22,7 @@ def moss_patches(cv, surfaces, seed, n, area, scale=1.0):
 
 
 def carved_glyph(cv, g, c, k):
-    glyphs.draw(cv, g(c, k), shade(STONE, 0.5), 0.03, 0.85, light=tint(STONE, 0.4))
+    signs.draw(cv, g(c, k), shade(STONE, 0.5), 0.03, 0.85, light=tint(STONE, 0.4))
 
 
 def back(cv, pieces):
@@ -38,7 +38,7 @@ def back(cv, pieces):
     x = -BACK_X + 0.45
     i = 0
     while x < BACK_X - 0.3:
-        carved_glyph(cv, glyphs.MAYA[i % 4], (x, (FRIEZE[0] + FRIEZE[1]) / 2), 1.05)
+        carved_glyph(cv, signs.MAYA[i % 4], (x, (FRIEZE[0] + FRIEZE[1]) / 2), 1.05)
         if x + 0.45 < BACK_X - 0.2:
             jade_disc(cv, (x + 0.45, (FRIEZE[0] + FRIEZE[1]) / 2), 0.08)
         x += 0.9
@@ -108,7 +108,7 @@ def door_frame(cv):
     # a jade mask in the middle of the lintel and day signs beside it
     cy = (head[1] + head[3]) / 2
     for sign in (-1, 1):
-        carved_glyph(cv, glyphs.MAYA[(1 if sign < 0 else 3)], (sign * 0.95, cy), 0.8)
+        carved_glyph(cv, signs.MAYA[(1 if sign < 0 else 3)], (sign * 0.95, cy), 0.8)
     cv.rect(-0.31, cy - 0.27, 0.33, cy + 0.25, fill=DARK, opacity=0.3, r=0.08)
     cv.rect(-0.32, cy - 0.25, 0.32, cy + 0.27, fill=cv.lin((-0.32, cy + 0.27), (0.32, cy - 0.25), [(0, tint(JADE, 0.4)), (0.5, JADE), (1, shade(JADE, 0.45))]),
             stroke=shade(JADE, 0.6), width=0.015, r=0.08)
@@ -120,7 +120,7 @@ def door_frame(cv):
         jade_disc(cv, (sign * 0.42, cy - 0.02), 0.05)
         x = sign * (DOOR_X + 0.225)
         for y in (1.0, 0.0, -1.0):
-            carved_glyph(cv, glyphs.MAYA[int(y + 2 + sign) % 4], (x, y), 0.62)
+            carved_glyph(cv, signs.MAYA[int(y + 2 + sign) % 4], (x, y), 0.62)
     cv.rect(-DOOR_X, DOOR_BOTTOM - 0.04, DOOR_X, DOOR_BOTTOM + 0.05, fill=shade(STONE, 0.3), stroke=DARK, width=0.01)
     moss_patches(cv, [rect(-2.0, DOOR_BOTTOM, 2.0, 3.4)], 32, 6, (-1.9, head[3], 1.9, head[3] + 0.3), 0.8)
 
@@ -141,12 +141,12 @@ def leaf(cv, sign):
     # carved day signs below, stepped frets on top and bottom
     px = (xa + xb) / 2
     sunk_rect(cv, xa + 0.15, -1.35, xb - 0.15, -0.2, slab, tint(slab, 0.3), DARK, DARK)
-    glyphs.draw(cv, glyphs.MAYA[0 if sign < 0 else 2]((px, -0.5), 0.62), shade(slab, 0.55), 0.03, 0.9, light=tint(slab, 0.4))
-    glyphs.draw(cv, glyphs.MAYA[1 if sign < 0 else 3]((px, -1.05), 0.62), shade(slab, 0.55), 0.03, 0.9, light=tint(slab, 0.4))
+    signs.draw(cv, signs.MAYA[0 if sign < 0 else 2]((px, -0.5), 0.62), shade(slab, 0.55), 0.03, 0.9, light=tint(slab, 0.4))
+    signs.draw(cv, signs.MAYA[1 if sign < 0 else 3]((px, -1.05), 0.62), shade(slab, 0.55), 0.03, 0.9, light=tint(slab, 0.4))
     for y in (1.42, -1.55):
         x = xa + 0.05
         while x < xb - 0.1:
-            glyphs.draw(cv, [[(x, y - 0.05), (x, y + 0.07), (x + 0.12, y + 0.07), (x + 0.12, y - 0.01), (x + 0.06, y - 0.01)]],
+            signs.draw(cv, [[(x, y - 0.05), (x, y + 0.07), (x + 0.12, y + 0.07), (x + 0.12, y - 0.01), (x + 0.06, y - 0.01)]],
                         shade(slab, 0.5), 0.02, 0.85, light=tint(slab, 0.35))
             x += 0.18
     leaf_edges(cv, xa, xb, meet, DARK)
@@ -154,9 +154,9 @@ def leaf(cv, sign):
 
 
 def corridor(cv):
-    def end_detail(cv, end):
-        cx = (end[0] + end[2]) / 2
-        cv.circle((cx, (end[1] + end[3]) / 2 + 0.05), 0.12, fill=SUN, opacity=0.6)
+    def end_detail(cv, end, centre):
+        cx, cy = centre
+        cv.circle((cx, cy + 0.05), 0.12, fill=SUN, opacity=0.6)
     passage(cv, STONE, shade(STONE, 0.1), shade(STONE, 0.25), "#ffe39a", "#d9a040", wall_band=(-1.1, MOSS),
             lamps=("#ffb347", 0.35), end_detail=end_detail, courses=6)
 
@@ -165,5 +165,4 @@ def corridor_light(cv):
     passage_light(cv, "#fff0b0")
 
 
-THEME = Theme("maya", "Maya", DARK, back=back, side=side, floor=floor, ceiling=ceiling, door_frame=door_frame, leaf=leaf,
-              corridor=corridor, corridor_light=corridor_light)
+THEME = Theme.of_painters("maya", "Maya", DARK, globals())

@@ -2,7 +2,7 @@
 # lanterns, a deck floor, a planked door with iron straps and a brass ring.
 from frame_common import *
 
-WOOD = "#8b5a2b"; ROPE = "#c9a46b"; TAR = "#3a2a1a"; SEA = "#2d6f8f"; RUST = "#a33b2b"; BRASS = "#d4a73c"
+WOOD, ROPE, TAR, SEA, RUST, BRASS = palettes.theme("pirate").in_order()
 DARK = "#1c120a"
 IRON = "#3b3633"
 RIB_X = 2.55
@@ -154,9 +154,8 @@ def leaf(cv, sign):
 
 
 def corridor(cv):
-    def end_detail(cv, end):
-        cx = (end[0] + end[2]) / 2
-        cy = (end[1] + end[3]) / 2
+    def end_detail(cv, end, centre):
+        cx, cy = centre
         cv.rect(end[0], end[1], end[2], cy - 0.05, fill=tint(SEA, 0.3), opacity=0.8)
         cv.line([(end[0], cy - 0.05), (end[2], cy - 0.05)], "#ffffff", 0.015, 0.7)
     passage(cv, WOOD, mix(WOOD, ROPE, 0.35), shade(WOOD, 0.3), "#e8f6ff", "#9ccde0", wall_band=None,
@@ -167,5 +166,4 @@ def corridor_light(cv):
     passage_light(cv, "#f0f8ff")
 
 
-THEME = Theme("pirate", "Pirate", DARK, back=back, side=side, floor=floor, ceiling=ceiling, door_frame=door_frame, leaf=leaf,
-              corridor=corridor, corridor_light=corridor_light)
+THEME = Theme.of_painters("pirate", "Pirate", DARK, globals())

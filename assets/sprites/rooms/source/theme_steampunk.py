@@ -2,7 +2,7 @@
 # plated floor, an iron door with a brass gear shared by the two leaves.
 from frame_common import *
 
-COPPER = "#b87333"; LEATHER = "#6b3f22"; IRON = "#4a4f55"; BRASS = "#c9a54a"; GAUGE = "#6fa36b"; STEAM = "#d8dde2"
+COPPER, LEATHER, IRON, BRASS, GAUGE, STEAM = palettes.theme("steampunk").in_order()
 DARK = "#15171a"
 PIPE_Y = (3.95, 4.2)
 
@@ -228,9 +228,8 @@ def leaf(cv, sign):
 
 
 def corridor(cv):
-    def end_detail(cv, end):
-        cx = (end[0] + end[2]) / 2
-        cy = (end[1] + end[3]) / 2
+    def end_detail(cv, end, centre):
+        cx, cy = centre
         gear(cv, (cx, cy + 0.1), 0.16, 10, shade(BRASS, 0.1), shade(BRASS, 0.5))
         cv.circle((cx, cy + 0.1), 0.07, fill="#fff4d8")
     passage(cv, IRON, shade(IRON, 0.1), shade(IRON, 0.3), "#fff0c8", "#e0a860", wall_band=(0.5, COPPER),
@@ -243,5 +242,4 @@ def corridor_light(cv):
         cv.circle((0.3 * math.sin(k * 1.7), -0.2 + 0.35 * k), 0.3 + 0.05 * k, fill=STEAM, opacity=0.07)
 
 
-THEME = Theme("steampunk", "Steampunk", DARK, back=back, side=side, floor=floor, ceiling=ceiling, door_frame=door_frame, leaf=leaf,
-              corridor=corridor, corridor_light=corridor_light)
+THEME = Theme.of_painters("steampunk", "Steampunk", DARK, globals())

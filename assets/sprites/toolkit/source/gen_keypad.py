@@ -10,9 +10,12 @@
 # Layout (design pixels, 100 to a world unit) shared with templates/toolkit/keyboard.json: the panel
 # is 560x720 with its centre at the keypad's origin; key centres at x -1.4, 0, 1.4 and y 1.28, 0.04,
 # -1.20, -2.44 units; the display window is centred at y 2.57, 4.36 x 0.90 units.
-import os
+import os, sys
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+sys.path.insert(0, os.path.join(OUT, "..", "..", "..", "tools", "artkit"))
+from artkit.glyphs import DIGITS  # noqa: E402
+from artkit.markup import document, linear, rrect, stroke_attrs, write  # noqa: E402
 
 PANEL_W, PANEL_H = 560, 720
 KEY = 124          # key canvas (the key itself is 112 with a shadow margin)
@@ -24,51 +27,17 @@ INK = "#3a2a1a"
 CREAM = "#fbf3de"
 
 
-def f(v):
-    s = ("%.2f" % v).rstrip("0").rstrip(".")
-    return "0" if s == "-0" else s
-
-
 def grad(id_, y1, y2, stops, x1=0, x2=0):
-    out = '<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">' % (
-        id_, f(x1), f(y1), f(x2), f(y2))
-    for off, col, *op in stops:
-        extra = ' stop-opacity="%s"' % f(op[0]) if op else ""
-        out += '<stop offset="%d%%" stop-color="%s"%s/>' % (off, col, extra)
-    return out + "</linearGradient>"
-
-
-def rrect(x, y, w, h, r, attrs):
-    return '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" ry="%s" %s/>' % (f(x), f(y), f(w), f(h), f(r), f(r), attrs)
+    """A vertical (or, with x1, x2, slanted) user-space gradient; stop offsets in per cent."""
+    return linear(id_, x1, y1, x2, y2, [(s[0] / 100.0,) + tuple(s[1:]) for s in stops])
 
 
 def svg(w, h, comment, defs, body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            "<!-- %s -->\n<defs>%s</defs>\n%s\n</svg>\n" % (w, h, w, h, comment, defs, body))
+    return document(w, h, body, [defs], comment, always_defs=True)
 
 
 def stroke(col, width):
-    return 'fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"' % (col, f(width))
-
-
-# Digits on a cell centred at (0, 0), about 34 wide and 56 tall (y down).
-DIGITS = {
-    "0": "M 0 -28 C 11 -28 17 -17 17 0 C 17 17 11 28 0 28 C -11 28 -17 17 -17 0 C -17 -17 -11 -28 0 -28 Z",
-    "1": "M -10 -17 L 3 -28 L 3 28 M -11 28 L 16 28",
-    "2": "M -15 -15 C -13 -26 -5 -29 1 -29 C 10 -29 16 -23 16 -14 C 16 -4 8 3 -1 11 L -16 28 L 17 28",
-    "3": "M -15 -21 C -10 -27 -4 -29 1 -29 C 10 -29 15 -23 15 -15 C 15 -6 8 -2 -2 -2 C 10 -2 17 4 17 13 "
-         "C 17 23 9 29 0 29 C -7 29 -13 26 -17 20",
-    "4": "M 8 28 L 8 -28 L -17 12 L 18 12",
-    "5": "M 14 -28 L -10 -28 L -13 -2 C -8 -6 -3 -7 2 -7 C 11 -7 17 0 17 10 C 17 21 9 29 -1 29 "
-         "C -8 29 -13 26 -17 21",
-    "6": "M 13 -25 C 9 -28 5 -29 1 -29 C -11 -29 -17 -17 -17 2 C -17 20 -10 29 0 29 C 10 29 17 21 17 11 "
-         "C 17 1 10 -6 1 -6 C -7 -6 -13 -2 -17 4",
-    "7": "M -16 -28 L 17 -28 L -3 28",
-    "8": "M 0 -2 C -8 -2 -14 -8 -14 -15 C -14 -23 -8 -29 0 -29 C 8 -29 14 -23 14 -15 C 14 -8 8 -2 0 -2 "
-         "C -10 -2 -17 5 -17 13 C -17 22 -10 29 0 29 C 10 29 17 22 17 13 C 17 5 10 -2 0 -2 Z",
-    "9": "M -13 25 C -9 28 -5 29 -1 29 C 11 29 17 17 17 -2 C 17 -20 10 -29 0 -29 C -10 -29 -17 -21 -17 -11 "
-         "C -17 -1 -10 6 -1 6 C 7 6 13 2 17 -4",
-}
+    return stroke_attrs(col, width).rstrip()
 
 
 def glyph_digit(ch):
@@ -160,8 +129,7 @@ def main():
     files["keypad_key_delete.svg"] = key("teal", glyph_delete(), "Keypad key that removes the last character")
     files["keypad_key_close.svg"] = key("rust", glyph_close(), "Keypad key that closes the keypad")
     for name, text in files.items():
-        with open(os.path.join(OUT, name), "w") as out:
-            out.write(text)
+        write(os.path.join(OUT, name), text)
 
 
 if __name__ == "__main__":

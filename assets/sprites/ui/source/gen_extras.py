@@ -1,4 +1,5 @@
 from kit import *
+from artkit.geometry import clip_box
 import glyphs as G
 from gen_parts import faceted_star
 
@@ -67,27 +68,6 @@ def rate_stars():
         b += ellipse(x - r * 0.2, y - r * 0.38, r * 0.12, r * 0.07, 'fill="#ffffff" opacity="0.7" transform="rotate(-35 %s %s)"' % (f(x - r * 0.2), f(y - r * 0.38)))
     svg("rate_stars.svg", W, H, defs, b, comment="Five gold stars in an arc for the rating dialog")
 
-def clip_poly(pts, x0, y0, x1, y1):
-    def clip_edge(pts, inside, inter):
-        out = []
-        for i in range(len(pts)):
-            cur, prev = pts[i], pts[i - 1]
-            if inside(cur):
-                if not inside(prev): out.append(inter(prev, cur))
-                out.append(cur)
-            elif inside(prev):
-                out.append(inter(prev, cur))
-        return out
-    def ix(x):
-        return lambda p, q: (x, p[1] + (q[1] - p[1]) * (x - p[0]) / (q[0] - p[0]))
-    def iy(y):
-        return lambda p, q: (p[0] + (q[0] - p[0]) * (y - p[1]) / (q[1] - p[1]), y)
-    pts = clip_edge(pts, lambda p: p[0] >= x0, ix(x0))
-    if pts: pts = clip_edge(pts, lambda p: p[0] <= x1, ix(x1))
-    if pts: pts = clip_edge(pts, lambda p: p[1] >= y0, iy(y0))
-    if pts: pts = clip_edge(pts, lambda p: p[1] <= y1, iy(y1))
-    return pts
-
 def band_poly(ax, ay, bx, by, w):
     dx, dy = bx - ax, by - ay
     L = math.hypot(dx, dy); nx, ny = -dy / L * w / 2, dx / L * w / 2
@@ -123,14 +103,14 @@ def flags():
     u = rrect(x0, y0, FW, FH, 0, 'fill="#1c2f74"')
     diag_w = FH * 0.2
     for (a, bb) in (((x0, y0), (x1, y1)), ((x0, y1), (x1, y0))):
-        u += poly(clip_poly(band_poly(a[0], a[1], bb[0], bb[1], diag_w), x0, y0, x1, y1), 'fill="#f4f4f0"')
+        u += poly(clip_box(band_poly(a[0], a[1], bb[0], bb[1], diag_w), x0, y0, x1, y1), 'fill="#f4f4f0"')
     # red diagonals, offset (counterchanged)
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
     rw = FH * 0.0667
     for (a, bb, side) in (((x0, y0), (cx, cy), 1), ((cx, cy), (x1, y1), -1), ((x0, y1), (cx, cy), -1), ((cx, cy), (x1, y0), 1)):
         dx, dy = bb[0] - a[0], bb[1] - a[1]; L = math.hypot(dx, dy)
         ox, oy = -dy / L * rw / 2 * side, dx / L * rw / 2 * side
-        u += poly(clip_poly(band_poly(a[0] + ox, a[1] + oy, bb[0] + ox, bb[1] + oy, rw), x0, y0, x1, y1), 'fill="#c8102e"')
+        u += poly(clip_box(band_poly(a[0] + ox, a[1] + oy, bb[0] + ox, bb[1] + oy, rw), x0, y0, x1, y1), 'fill="#c8102e"')
     u += rrect(x0, cy - FH * 1 / 6, FW, FH / 3, 0, 'fill="#f4f4f0"') + rrect(cx - FH / 6, y0, FH / 3, FH, 0, 'fill="#f4f4f0"')
     u += rrect(x0, cy - FH * 0.1, FW, FH * 0.2, 0, 'fill="#c8102e"') + rrect(cx - FH * 0.1, y0, FH * 0.2, FH, 0, 'fill="#c8102e"')
     d, b = frame(u)

@@ -20,6 +20,8 @@ import argparse, json, os, re, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+sys.path.insert(0, os.path.join(ASSETS, "..", "tools", "artkit"))
+from artkit import files  # noqa: E402
 LOCATIONS = ("Maya", "England", "DaVinci", "Steampunk")
 DIFFICULTIES = ("Easy", "Medium", "Hard")
 ROOT_Y = 1.4             # where HOGManager puts a location's root
@@ -170,11 +172,7 @@ def generate(layout, root, out_dir):
         fail(where, "bad JSON at line %d: %s" % (e.lineno, e.msg))
     tree = build(manifest, where, root)
     name = os.path.basename(os.path.dirname(os.path.abspath(layout)))
-    os.makedirs(out_dir, exist_ok=True)
-    target = os.path.join(out_dir, name + ".json")
-    with open(target, "w", encoding="utf-8") as fh:
-        json.dump(tree, fh, indent=2, ensure_ascii=False)
-        fh.write("\n")
+    target = files.write_json(os.path.join(out_dir, name + ".json"), tree)
     return target, len(tree["children"][2]["children"]), len(tree["children"][1]["children"])
 
 def main(argv):

@@ -1,12 +1,14 @@
 # Building blocks of the interface templates: nodes with a rectangle, images, labels, buttons.
-import json, os
+import os, sys
 
 OUT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 S = "sprites/ui/"
 
-# colours of the kit
-CREAM = "#f3e6c4"; GOLD = "#f2d98c"; TITLE = "#fbf0c8"; DARK = "#3a2410"; INK = "#2e2216"; MUTED = "#b9cfcb"
-RED = "#ffb4a8"
+# colours of the kit: the interface art's palette (tools/artkit), and a few for text only
+sys.path.insert(0, os.path.join(OUT, "..", "..", "..", "tools", "artkit"))
+from artkit import files, interface as _ui  # noqa: E402
+CREAM = _ui.CREAM; GOLD = _ui.GOLD_L; TITLE = _ui.GOLD_HL; INK = _ui.INK
+DARK = "#3a2410"; MUTED = "#b9cfcb"; RED = "#ffb4a8"
 
 def rect(anchor=(0.5, 0.5), pivot=None, pos=(0, 0), size=(100, 100), anchor_max=None):
     f = {"anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "pivot": list(pivot or (0.5, 0.5)),
@@ -89,9 +91,4 @@ def show_dialog(dtype):
     return {"type": "UIShowDialogButton", "fields": {"type": dtype}}
 
 def write(relpath, tree):
-    path = os.path.join(OUT, relpath)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as fh:
-        json.dump(tree, fh, indent=2, ensure_ascii=False)
-        fh.write("\n")
-    return path
+    return files.write_json(os.path.join(OUT, relpath), tree)

@@ -1,10 +1,8 @@
-# Carved signs drawn as strokes (ancient pictographs, Mesoamerican day signs, arcane runes), each in a
-# box of size k around its centre.
+"""Carved signs drawn as strokes (ancient pictographs, Mesoamerican day signs, arcane runes), each a
+list of point lists in a box of size k around its centre, y up."""
 import math
 
-
-def _circle_pts(c, rx, ry, n=18):
-    return [(c[0] + rx * math.cos(2 * math.pi * i / n), c[1] + ry * math.sin(2 * math.pi * i / n)) for i in range(n + 1)]
+from .shapes import ellipse_pts as _circle_pts
 
 
 def ankh(c, k):
