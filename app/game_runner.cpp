@@ -36,6 +36,7 @@
 #include "engine/scene/world.hpp"
 #include "game/core/scene_boot.hpp"
 #include "game/localisation/language_manager.hpp"
+#include "game/services/market_link.hpp"
 #include "game/services/market_link_service.hpp"
 #include "game/ui/components/application.hpp"
 
@@ -251,6 +252,8 @@ int RunGame(const Options& options) {
     }
     // Store, web and mail links leave the game only through the platform's checked opener.
     world.GetSystem<MarketLinkService>().SetOpener(std::make_unique<engine::SdlLinkOpener>());
+    // No store app on desktop: store links open the store's web page.
+    world.GetSystem<MarketLinkService>().SetWebStorePage(UIMarketLink::WEB_STORE_PAGE);
     // The version the menu shows, and the quit dialog ending the main loop after that frame.
     auto& application = world.GetSystem<Game::UI::Application>();
     application.version = platform.applicationVersion();

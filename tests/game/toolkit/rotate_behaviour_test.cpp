@@ -16,7 +16,7 @@ namespace toolkit_test {
 namespace {
 
 using Game::Behaviours::RotateBehaviour;
-using Direction = RotateBehaviour::Direction;
+using TurnDirection = RotateBehaviour::Direction;
 
 class Wheel : public RotateBehaviour {
 public:
@@ -31,7 +31,7 @@ class RotateBehaviourTest : public ToolkitTest {
 protected:
     static constexpr float RADIUS = 3.0f;  // where the finger circles, world units
 
-    Wheel& MakeWheel(float startAngle, Direction direction = Direction::Any) {
+    Wheel& MakeWheel(float startAngle, TurnDirection direction = TurnDirection::Any) {
         engine::GameObject& go = world.CreateObject("Wheel");
         go.transform().SetLocalEulerAngles({0, 0, startAngle});
         go.AddComponent<engine::CircleCollider2D>().radius = RADIUS + 0.5f;
@@ -80,17 +80,17 @@ TEST_F(RotateBehaviourTest, LimitsHoldAroundTheZeroAngle) {
 
 TEST_F(RotateBehaviourTest, ADirectionRefusesTurnsTheOtherWay) {
     struct Case {
-        Direction direction;
+        TurnDirection direction;
         float sweep;  // degrees the finger circles; positive is counterclockwise
         float expected;
     };
     const std::vector<Case> cases = {
-        {Direction::Any, 40, 40},
-        {Direction::Any, -40, 320},
-        {Direction::Clockwise, 40, 0},
-        {Direction::Clockwise, -40, 320},
-        {Direction::Counterclockwise, 40, 40},
-        {Direction::Counterclockwise, -40, 0},
+        {TurnDirection::Any, 40, 40},
+        {TurnDirection::Any, -40, 320},
+        {TurnDirection::Clockwise, 40, 0},
+        {TurnDirection::Clockwise, -40, 320},
+        {TurnDirection::Counterclockwise, 40, 40},
+        {TurnDirection::Counterclockwise, -40, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("direction " + std::to_string(static_cast<int>(c.direction)) + ", sweep " +
@@ -104,14 +104,14 @@ TEST_F(RotateBehaviourTest, ADirectionRefusesTurnsTheOtherWay) {
 
 TEST_F(RotateBehaviourTest, AClockwiseWheelIgnoresEveryCounterclockwiseStepOfAGesture) {
     // The first step is judged against the wheel's own angle, wherever on the rim the finger went down.
-    Wheel& quick = MakeWheel(0, Direction::Clockwise);
+    Wheel& quick = MakeWheel(0, TurnDirection::Clockwise);
     PressAt(0);
     MoveTo(OnCircle(-30));
     EXPECT_NEAR(quick.ownAngle(), 330.0f, 1e-2f);
     Release(OnCircle(-30));
     world.DestroyImmediate(&quick.gameObject());
 
-    Wheel& wheel = MakeWheel(200, Direction::Clockwise);
+    Wheel& wheel = MakeWheel(200, TurnDirection::Clockwise);
     PressAt(0);
     Circle(0, -30);  // clockwise: followed
     EXPECT_NEAR(wheel.ownAngle(), 170.0f, 1e-2f);
