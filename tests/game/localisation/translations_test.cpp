@@ -33,10 +33,10 @@ TEST(TranslationsTest, EveryTableHoldsTheEnglishKeysWithTheSamePlaceholders) {
         bool hasTotem;
     };
     const Case cases[] = {
-        {"English", Translations::translationsEN(), 205, true},
-        {"German", Translations::translationsDE(), 205, true},
-        {"Russian", Translations::translationsRU(), 204, false},
-        {"French", Translations::translationsFR(), 204, false},
+        {"English", Translations::translationsEN(), 216, true},
+        {"German", Translations::translationsDE(), 216, true},
+        {"Russian", Translations::translationsRU(), 215, false},
+        {"French", Translations::translationsFR(), 215, false},
     };
     const TranslationTable& english = Translations::translationsEN();
     for (const Case& c : cases) {

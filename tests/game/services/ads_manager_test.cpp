@@ -40,7 +40,7 @@ using services_test::RecordingOverlay;
 
 namespace {
 
-constexpr float FRAME = 0.1f;
+constexpr float AD_STEP = 0.1f;
 
 class AdsTest : public ::testing::Test {
 protected:
@@ -79,10 +79,10 @@ protected:
     void Consent() {
         ads->Initialize();
         analytics->WaitForAnswer();
-        worldHolder->Step(FRAME);
+        worldHolder->Step(AD_STEP);
     }
     void Frames(float seconds) {
-        for (float t = 0; t < seconds; t += FRAME) worldHolder->Step(FRAME);
+        for (float t = 0; t < seconds; t += AD_STEP) worldHolder->Step(AD_STEP);
     }
     engine::World& world() { return *worldHolder; }
 
@@ -178,7 +178,7 @@ TEST_F(AdsTest, TheDesktopOverlayCountsDownAndItsCloseButtonEndsTheVideoEarly) {
     int granted = 0;
     ads->ShowRewardedVideo([&](bool) { ++granted; });
     ASSERT_TRUE(localOverlay->isUp());
-    EXPECT_EQ(localOverlay->titleText()->text(), "Rewarded video");
+    EXPECT_EQ(localOverlay->titleText()->text(), "A short video pays for your reward");
     EXPECT_EQ(localOverlay->countdownText()->text(), "3");
     Frames(1.05f);
     EXPECT_EQ(localOverlay->countdownText()->text(), "2");
@@ -187,7 +187,7 @@ TEST_F(AdsTest, TheDesktopOverlayCountsDownAndItsCloseButtonEndsTheVideoEarly) {
         auto& input = world().GetSystem<engine::InputSystem>();
         input.InjectPointerDown(p);
         input.InjectPointerUp(p);
-        world().Step(FRAME);
+        world().Step(AD_STEP);
     };
     tap({270, 480});  // the backdrop: nothing happens
     EXPECT_TRUE(localOverlay->isUp());
@@ -275,10 +275,10 @@ TEST_F(AdsTest, BannerShowsWhileItsObjectIsActiveOnceAdvertisingHasStarted) {
     engine::LogCapture log;
     ads->ShowBanner();
     EXPECT_TRUE(banner->gameObject().activeSelf());
-    world().Step(FRAME);
+    world().Step(AD_STEP);
     EXPECT_FALSE(banner->IsShowing());  // no consent yet
     Consent();
-    world().Step(FRAME);
+    world().Step(AD_STEP);
     EXPECT_TRUE(banner->IsShowing());
     EXPECT_TRUE(log.Contains("Banner shown"));
     ads->HideBanner();
@@ -344,7 +344,7 @@ TEST_F(AdsTest, ImpressionsBeforeAnalyticsIsReadyAreDropped) {
     ads->Initialize();
     analytics->WaitForAnswer();  // answered, but not yet handed to the main thread
     ads->OnAdImpression(AdImpression{AdPriceAccuracy::Precise, "banner", "n", 1.0});
-    world().Step(FRAME);
+    world().Step(AD_STEP);
     EXPECT_TRUE(analytics->events.empty());
 }
 
