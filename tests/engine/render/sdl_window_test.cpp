@@ -368,19 +368,20 @@ TEST(SdlWindowTest, RealWindowDrawsAFrameThatReadsBack) {
     auto& screen = world.GetSystem<Screen>();
     SDL_Rect display{};
     ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0) << SDL_GetError();
-    auto pressF11 = [&] {
+    // The server takes its time on a busy machine: poll until the screen has the size wanted (2 s at most).
+    auto pressF11 = [&](int width, int height) {
         window->HandleEvent(Key(SDL_KEYDOWN, SDLK_F11));
         window->HandleEvent(Key(SDL_KEYUP, SDLK_F11));
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < 400 && (screen.width != width || screen.height != height); ++i) {
             window->PollEvents();
             SDL_Delay(5);
         }
     };
-    pressF11();
+    pressF11(display.w, display.h);
     EXPECT_TRUE(window->fullscreen());
     EXPECT_EQ(screen.width, display.w);
     EXPECT_EQ(screen.height, display.h);
-    pressF11();
+    pressF11(540, 960);
     EXPECT_FALSE(window->fullscreen());
     EXPECT_EQ(screen.width, 540);
     EXPECT_EQ(screen.height, 960);

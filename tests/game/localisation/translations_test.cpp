@@ -33,10 +33,10 @@ TEST(TranslationsTest, EveryTableHoldsTheEnglishKeysWithTheSamePlaceholders) {
         bool hasTotem;
     };
     const Case cases[] = {
-        {"English", Translations::translationsEN(), 216, true},
-        {"German", Translations::translationsDE(), 216, true},
-        {"Russian", Translations::translationsRU(), 215, false},
-        {"French", Translations::translationsFR(), 215, false},
+        {"English", Translations::translationsEN(), 217, true},
+        {"German", Translations::translationsDE(), 217, true},
+        {"Russian", Translations::translationsRU(), 216, false},
+        {"French", Translations::translationsFR(), 216, false},
     };
     const TranslationTable& english = Translations::translationsEN();
     for (const Case& c : cases) {
@@ -71,7 +71,7 @@ TEST(TranslationsTest, LookupByLanguageWithFallBacks) {
         {format(SystemLanguage::Russian, "LevelID", 7), "Уровень 007"},
         {format(SystemLanguage::English, "MenuLevelsProgress", 12, 105), "Completed: 12/105"},
         {format(SystemLanguage::German, "MenuLevelsProgress", 12, 105), "Abgeschlossen: 12 / 105"},
-        {format(SystemLanguage::French, "DialogHogCompletedRemail", 250), "Vers l'étoile suivante 250 points"},
+        {format(SystemLanguage::French, "DialogHogCompletedRemail", 250, 1000), "Total du lieu 1000\u202f: prochaine étoile dans 250 points"},
         {Translations::GetValue(SystemLanguage::Ukrainian, "Hint"), "Подсказка"},
         {Translations::GetValue(SystemLanguage::Belarusian, "KeyboardError"), "ОШИБКА"},
         {Translations::GetValue(SystemLanguage::Spanish, "Hint"), "Hint"},
