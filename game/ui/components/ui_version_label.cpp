@@ -15,6 +15,7 @@ namespace Game::UI {
 void UIVersionLabel::Start() { Refresh(); }
 
 void UIVersionLabel::OnEnable() {
+    Refresh();
     if (auto* bus = Managers::EventsManager::Instance()) bus->AddListener(this, &UIVersionLabel::OnChangeLanguage);
 }
 

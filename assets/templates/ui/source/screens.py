@@ -53,7 +53,7 @@ def menu_screen():
         x = (i - 2) * 196
         row.append(node(n, bottom(x, 150, 190, 210), [], [
             icon_button("Button", rect((0.5, 1), (0.5, 1), (0, 0), (130, 130)), spr, handler=handler),
-            label("Caption", rect((0.5, 0), (0.5, 0), (0, 0), (196, 70)), k, 30, CREAM, bold=True, best=(18, 30), shadow=True)]))
+            label("Caption", rect((0.5, 0), (0.5, 0), (0, -14), (200, 84)), k, 32, CREAM, bold=True, best=(32, 32), shadow=True)]))
     menu = {"type": "UIMenuScreen", "fields": {"type": "Menu", "onShown": [],
              "continueHintLabel": "ContinueButton/ContinueHint", "levelsProgressLabel": "LevelsButton/LevelsProgress",
              "hogProgressLabel": "HiddenObjectsButton/HiddenObjectsProgress",
@@ -65,7 +65,7 @@ def menu_screen():
         icon_button("HelpButton", rect((1, 1), (0.5, 0.5), (-84, -84), (130, 130)), "icon_help.svg", handler=show_dialog("Help")),
         play, levels, hog,
         node("Links", stretch(), [], row),
-        node("Version", rect((1, 0), (1, 0), (-28, 18), (600, 40)), [text_comp(26, MUTED, align="LowerRight", text=""), {"type": "UIVersionLabel"}]),
+        node("Version", rect((1, 0), (1, 0), (-28, 8), (600, 40)), [text_comp(32, MUTED, align="LowerRight", text=""), {"type": "UIVersionLabel"}]),
     ])
 
 # ---- loading -----------------------------------------------------------------------------------
@@ -124,11 +124,11 @@ def object_slot(i, x):
     # The picture and the name start hidden: UIObjectsList shows them for the object it links here.
     picture = image(None, preserve=True)
     picture["enabled"] = False
-    name = text_comp(28, INK, True, text="", best=(16, 28))
+    name = text_comp(32, INK, True, text="", best=(32, 32), spacing=0.95)
     name["enabled"] = False
     return node("Object%d" % i, rect((0.5, 0.5), (0.5, 0.5), (x, -6), (300, 200)), [image("hog_slot.svg", "Sliced")], [
-        node("Image", rect((0.5, 1), (0.5, 0.5), (0, -76), (130, 130)), [picture]),
-        node("Label", rect((0.5, 0), (0.5, 0.5), (0, 28), (276, 44)), [name])])
+        node("Image", rect((0.5, 1), (0.5, 0.5), (0, -62), (110, 110)), [picture]),
+        node("Label", rect((0.5, 0), (0.5, 0.5), (0, 42), (290, 76)), [name])])
 
 def object_list(name, active=True, parent="InventoryBar/"):
     # Reference paths start at the screen's root: the list sits in the inventory bar.
@@ -238,7 +238,7 @@ def level_button():
                                               "openedColor": TITLE, "closedColor": "#9aa3a0", "completedCheckmark": "Checkmark", "label": "Label"}}
     return node("LevelButton", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (160, 180)),
                 [image("level_tile_open.svg", raycast=True, preserve=True), lb, {"type": "UIButton"}],
-                [plain_label("Label", rect((0.5, 0.5), (0.5, 0.5), (0, -8), (140, 80)), "001", 46, TITLE, bold=True),
+                [plain_label("Label", rect((0.5, 0.5), (0.5, 0.5), (0, 4), (140, 80)), "001", 46, TITLE, bold=True),
                  node("Checkmark", rect((1, 1), (0.5, 0.5), (-14, -18), (66, 66)), [image("checkmark.svg", preserve=True)], active=False)])
 
 def location_button():
@@ -247,9 +247,9 @@ def location_button():
     stars_bg = node("StarsBackground", rect((0.5, 0), (0.5, 0.5), (0, 76), (340, 100)), [image("location_stars_plate.svg")])
     stars = node("StarsFill", rect((0.5, 0), (0, 1), (-112, 118), (224, 48)),
                  [image("stars_bar_filled.svg", "Filled", fillMethod="Horizontal", fillOrigin=0, fillAmount=0)])
-    points = node("Points", rect((0.5, 0), (0.5, 0.5), (0, 52), (300, 40)), [text_comp(28, GOLD, True, text="0/100", best=(14, 28), wrap=False)])
-    message = node("Message", rect((0.5, 0.5), (0.5, 0.5), (0, -40), (360, 120)),
-                   [text_comp(28, CREAM, True, best=(16, 28), spacing=1.05), key("DialogHogLocationsLocked")],
+    points = node("Points", rect((0.5, 0), (0.5, 0.5), (0, 52), (330, 40)), [text_comp(32, GOLD, True, text="0/100", best=(32, 32), wrap=False)])
+    message = node("Message", rect((0.5, 0.5), (0.5, 0.5), (0, -46), (380, 170)),
+                   [text_comp(32, CREAM, True, best=(32, 32), spacing=1.0), key("DialogHogLocationsLocked")],
                    [node("Padlock", rect((0.5, 1), (0.5, 0), (0, 8), (64, 76)), [image("padlock.svg", preserve=True)])], active=False)
     card = {"type": "UILocationButton", "fields": {"backgroundImageView": "Picture", "starsView": "StarsFill",
                                                    "starsBackgroundView": "StarsBackground", "pointsLabel": "Points",
