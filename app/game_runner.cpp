@@ -32,6 +32,7 @@
 #include "engine/prefs/preferences.hpp"
 #include "engine/render/image_io.hpp"
 #include "engine/render/scene_renderer.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/scene/screen.hpp"
 #include "engine/scene/world.hpp"
 #include "game/core/scene_boot.hpp"
@@ -48,6 +49,7 @@ constexpr float HEADLESS_STEP = 1.0f / 60.0f;
 constexpr int HEADLESS_DEFAULT_FRAMES = 60;
 constexpr int DEFAULT_WIDTH = 540;
 constexpr int DEFAULT_HEIGHT = 960;
+constexpr const char* APP_ICON = "sprites/app/roomlock_icon.svg";
 
 int Fail(const std::string& message, int status = 2) {
     std::fprintf(stderr, "roomlock: %s\n", message.c_str());
@@ -111,6 +113,16 @@ int RunHeadless(engine::World& world, const Options& options, const Game::BootSe
     return 0;
 }
 
+// The game's own picture on the window, drawn from the icon the desktop entry installs.
+void SetWindowIcon(engine::World& world, engine::SdlWindow& window) {
+    constexpr int ICON_PIXELS = 64;
+    auto icon = world.GetSystem<engine::AssetManager>().Load<engine::Sprite>(APP_ICON);
+    auto picture = icon && icon->pixelSize().x > 0 ? icon->TextureForScale(ICON_PIXELS / icon->pixelSize().x) : nullptr;
+    std::string error;
+    if (!picture || !window.SetIcon(*picture, error))
+        engine::Log::Warning("The window has no icon" + (error.empty() ? std::string() : ": " + error));
+}
+
 int RunWindowed(engine::World& world, const Options& options, engine::PlatformServices& platform,
                 const Game::BootSettings& boot, WalkthroughPlayer* walkthrough, const WalkScript& script) {
     engine::WindowSettings settings;
@@ -121,6 +133,7 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
     std::string error;
     auto window = engine::SdlWindow::Create(settings, error);
     if (!window) return Fail("cannot open the window: " + error, 1);
+    SetWindowIcon(world, *window);
 
     auto& screen = world.GetSystem<engine::Screen>();
     auto& renderer = world.GetSystem<engine::SceneRenderer>();
@@ -212,6 +225,8 @@ int RunGame(const Options& options) {
     engine::DataFolder folder = engine::DataFolder::Resolve(options.dataDir);
     if (!folder.ok()) return Fail(folder.error);
     engine::Log::OpenFile((folder.path / "roomlock.log").string());
+    engine::Log::Info(VersionText().substr(0, VersionText().size() - 1) + ", " +
+                      engine::FolderAssetSource(engine::AssetManager::DefaultRoot()).Describe());
 
     if (options.dumpPrefs) {
         engine::PreferenceStore store;

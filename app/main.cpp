@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "roomlock: %s\n", parsed.error.c_str());
         return 2;
     }
+    if (parsed.options.version) {
+        std::fputs(app::VersionText().c_str(), stdout);
+        return 0;
+    }
     if (parsed.options.help) {
         std::fputs(app::UsageText(), stdout);
         return 0;

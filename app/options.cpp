@@ -23,6 +23,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* UsageText() {
     return "Usage: roomlock [options]\n"
            "  --help               show this text\n"
+           "  --version            print the version and quit\n"
            "  --headless           no window and no audio device; fixed 1/60 s steps\n"
            "  --frames N           run N frames, then quit (headless default: 60)\n"
            "  --seed N             seed of the random generator (runs repeat exactly)\n"
@@ -56,6 +57,8 @@ const char* UsageText() {
            "PATH: object names from a scene root, '/'-separated (\"GUI/Dialogs/Pause/Continue\").\n";
 }
 
+std::string VersionText() { return std::string("roomlock ") + ROOMLOCK_VERSION + "\n"; }
+
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     ParsedOptions result;
     Options& o = result.options;
@@ -72,6 +75,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         };
         std::string v;
         if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--windowed") o.windowed = true;
         else if (a == "--fullscreen") o.fullscreen = true;

@@ -11,6 +11,7 @@ namespace app {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool windowed = false;
     bool fullscreen = false;
@@ -34,5 +35,7 @@ struct ParsedOptions {
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 const char* UsageText();
+// "roomlock 0.1.0": what --version prints.
+std::string VersionText();
 
 }  // namespace app

@@ -26,19 +26,14 @@ int AssetChecker::Run(std::ostream* out) {
     _filesChecked = 0;
     for (auto& p : TypeRegistry::Instance().Problems()) Report("registry: " + p, out);
 
-    const fs::path root = _manager.root();
-    std::error_code ec;
-    if (!fs::is_directory(root, ec)) {
-        Report(root.string() + ": the assets folder does not exist", out);
+    std::vector<std::string> files = _manager.source().List();
+    if (files.empty()) {
+        const auto* folder = dynamic_cast<const FolderAssetSource*>(&_manager.source());
+        Report(folder ? folder->root().string() + ": the assets folder does not exist"
+                      : _manager.source().Describe() + ": holds no files",
+               out);
         return static_cast<int>(_problems.size());
     }
-    std::vector<std::string> files;
-    for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
-         !ec && it != end; it.increment(ec)) {
-        if (it->is_regular_file(ec)) files.push_back(fs::relative(it->path(), root, ec).generic_string());
-    }
-    if (ec) Report(root.string() + ": cannot list the assets folder: " + ec.message(), out);
-    std::sort(files.begin(), files.end());
 
     const auto loaders = _manager.loaders();
     World scratch;  // templates are instantiated here under an inactive holder: no hooks run

@@ -1,6 +1,7 @@
 #include "engine/assets/asset_manager.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cctype>
 #include <fstream>
 #include <mutex>
@@ -14,33 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool ReadWholeFile(const fs::path& file, std::string& bytes, std::string& error) {
-    std::error_code ec;
-    if (!fs::exists(file, ec)) {
-        error = "file not found (" + file.string() + ")";
-        return false;
-    }
-    if (fs::is_directory(file, ec)) {
-        error = "is a folder, not a file (" + file.string() + ")";
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + file.string();
-        return false;
-    }
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    bytes.assign(size > 0 ? static_cast<size_t>(size) : 0, '\0');
-    if (size > 0) in.read(bytes.data(), size);
-    if (!in) {
-        error = "cannot read " + file.string();
-        return false;
-    }
-    return true;
-}
-
 std::string LowerExtension(const std::string& key) {
     std::string ext = fs::path(key).extension().string();
     for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -51,6 +25,7 @@ std::string LowerExtension(const std::string& key) {
 
 AssetManager::AssetManager(World& world) : _world(world), _root(DefaultRoot()) {
     if (fs::path generated = DefaultGeneratedRoot(); !generated.empty()) _generatedRoots.push_back(generated);
+    UseFolders();
     // Registration mistakes cannot be logged while they happen (before main); say so once here.
     static std::once_flag reported;
     std::call_once(reported, [] {
@@ -69,23 +44,67 @@ AssetManager::~AssetManager() {
     if (_worker.joinable()) _worker.join();
 }
 
-fs::path AssetManager::DefaultRoot() {
+namespace {
+
+bool HoldsAssets(const fs::path& folder) {
     std::error_code ec;
-    fs::path source = fs::path(ROOMLOCK_SOURCE_DIR) / "assets";
-    if (fs::is_directory(source, ec)) return source;
+    return fs::is_directory(folder / "templates", ec);
+}
+
+fs::path ExecutableFolder() {
+    std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        fs::path beside = exe.parent_path() / "assets";
-        if (fs::is_directory(beside, ec)) return beside;
+    return ec ? fs::path() : exe.parent_path();
+}
+
+}  // namespace
+
+fs::path AssetManager::DefaultRoot() {
+    if (const char* chosen = std::getenv(ASSETS_ENVIRONMENT_VARIABLE); chosen && *chosen) return fs::path(chosen);
+    if (fs::path exe = ExecutableFolder(); !exe.empty()) {
+        // Installed: <prefix>/bin/roomlock with its data in <prefix>/share/roomlock.
+        fs::path installed = (exe / ".." / "share" / "roomlock").lexically_normal();
+        if (HoldsAssets(installed)) return installed;
     }
+    fs::path source = fs::path(ROOMLOCK_SOURCE_DIR) / "assets";
+    if (HoldsAssets(source)) return source;
+    if (fs::path exe = ExecutableFolder(); !exe.empty() && HoldsAssets(exe / "assets")) return exe / "assets";
     return source;
 }
 
 fs::path AssetManager::DefaultGeneratedRoot() {
+    // Only a development run reads the build's generated files; an installed copy carries its own.
     std::error_code ec;
+    if (DefaultRoot() != fs::path(ROOMLOCK_SOURCE_DIR) / "assets") return {};
     fs::path built = fs::path(ROOMLOCK_BINARY_DIR) / "assets";
     if (fs::is_directory(built, ec)) return built;
     return {};
+}
+
+void AssetManager::SetRoot(fs::path root) {
+    _root = std::move(root);
+    UseFolders();
+}
+
+void AssetManager::SetGeneratedRoots(std::vector<fs::path> roots) {
+    _generatedRoots = std::move(roots);
+    UseFolders();
+}
+
+void AssetManager::SetSource(std::shared_ptr<const AssetSource> source) {
+    _source = source ? std::move(source) : std::make_shared<FolderAssetSource>(_root, _generatedRoots);
+}
+
+void AssetManager::UseFolders() { _source = std::make_shared<FolderAssetSource>(_root, _generatedRoots); }
+
+bool AssetManager::ReadFile(const AssetSource& source, const std::string& key, std::string& bytes, std::string& error) {
+    switch (source.Read(key, bytes, error)) {
+        case AssetSource::ReadResult::Ok: return true;
+        case AssetSource::ReadResult::Missing: error = "file not found (" + source.Locate(key).string() + ")"; return false;
+        case AssetSource::ReadResult::Failed: break;
+    }
+    if (error.empty()) error = "cannot read " + source.Locate(key).string();
+    return false;
 }
 
 // ---- loaders ----------------------------------------------------------------------------------
@@ -140,16 +159,7 @@ bool AssetManager::Normalise(std::string_view path, std::string& key, std::vecto
     return true;
 }
 
-fs::path AssetManager::FileOf(const std::string& key) const {
-    fs::path p(key);
-    if (p.is_absolute()) return p;
-    fs::path inRoot = _root / p;
-    std::error_code error;
-    if (!_generatedRoots.empty() && !fs::exists(inRoot, error))
-        for (const fs::path& generated : _generatedRoots)
-            if (fs::exists(generated / p, error)) return generated / p;
-    return inRoot;
-}
+fs::path AssetManager::FileOf(const std::string& key) const { return _source->Locate(key); }
 
 const AssetLoader* AssetManager::LoaderFor(const std::type_info& type, const std::string& key,
                                            std::vector<std::string>& errors) const {
@@ -211,7 +221,7 @@ std::shared_ptr<void> AssetManager::LoadUntyped(const std::type_info& type, std:
     const AssetLoader* loader = LoaderFor(type, key, errors);
     if (!loader) return nullptr;
     std::string bytes, error;
-    if (!ReadWholeFile(FileOf(key), bytes, error)) {
+    if (!ReadFile(*_source, key, bytes, error)) {
         errors.push_back(key + ": " + error);
         return nullptr;
     }
@@ -223,7 +233,7 @@ std::vector<std::string> AssetManager::Check(const AssetLoader& loader, std::str
     std::string key;
     if (!Normalise(path, key, errors)) return errors;
     std::string bytes, error;
-    if (!ReadWholeFile(FileOf(key), bytes, error)) {
+    if (!ReadFile(*_source, key, bytes, error)) {
         errors.push_back(key + ": " + error);
         return errors;
     }
@@ -262,7 +272,8 @@ void AssetManager::StartAsync(const std::type_info& type, std::shared_ptr<AssetR
         p.loader = LoaderFor(type, p.key, p.errors);
         if (p.loader) {
             p.read = std::make_shared<ReadJob>();
-            p.read->file = FileOf(p.key);
+            p.read->key = p.key;
+            p.read->source = _source;
             if (!_worker.joinable()) _worker = std::thread([this] { WorkerLoop(); });
             {
                 std::lock_guard<std::mutex> lock(_mutex);
@@ -284,7 +295,7 @@ void AssetManager::WorkerLoop() {
             job = std::move(_queue.front());
             _queue.pop_front();
         }
-        ReadWholeFile(job->file, job->bytes, job->error);
+        ReadFile(*job->source, job->key, job->bytes, job->error);
         job->done.store(true, std::memory_order_release);
         job->done.notify_all();
     }

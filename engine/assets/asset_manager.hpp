@@ -26,6 +26,7 @@
 #include "engine/assets/asset_loader.hpp"
 #include "engine/assets/asset_ref.hpp"
 #include "engine/assets/asset_request.hpp"
+#include "engine/assets/asset_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/world.hpp"
 
@@ -38,16 +39,25 @@ public:
     AssetManager(const AssetManager&) = delete;
     AssetManager& operator=(const AssetManager&) = delete;
 
-    // The source tree's assets/ folder when it exists, else assets/ next to the executable.
+    // The folder named by $ROOMLOCK_ASSETS when set; else an installed copy's data
+    // (<prefix>/share/roomlock beside <prefix>/bin); else the source tree's assets/; else assets/
+    // next to the executable.
+    static constexpr const char* ASSETS_ENVIRONMENT_VARIABLE = "ROOMLOCK_ASSETS";
     static std::filesystem::path DefaultRoot();
     const std::filesystem::path& root() const { return _root; }
-    // Assets already cached keep their place in the cache.
-    void SetRoot(std::filesystem::path root) { _root = std::move(root); }
+    // Reads from this folder from now on; assets already cached keep their place in the cache.
+    void SetRoot(std::filesystem::path root);
     // Folders of assets made by the build (the synthesised sounds): a path missing under the root
-    // is looked up in these, in order. By default the build folder's assets/ when it exists.
+    // is looked up in these, in order. By default the build folder's assets/ when the game runs
+    // from its source tree.
     static std::filesystem::path DefaultGeneratedRoot();
     const std::vector<std::filesystem::path>& generatedRoots() const { return _generatedRoots; }
-    void SetGeneratedRoots(std::vector<std::filesystem::path> roots) { _generatedRoots = std::move(roots); }
+    void SetGeneratedRoots(std::vector<std::filesystem::path> roots);
+    // Where every file is read from: the folders above, unless another source (an application
+    // package, an archive in memory) is set; null goes back to the folders.
+    const AssetSource& source() const { return *_source; }
+    std::shared_ptr<const AssetSource> sharedSource() const { return _source; }
+    void SetSource(std::shared_ptr<const AssetSource> source);
 
     // A loader for this manager only; it takes precedence over the global ones (AssetLoaders).
     template <class T>
@@ -104,7 +114,8 @@ public:
 
 private:
     struct ReadJob {
-        std::filesystem::path file;
+        std::string key;
+        std::shared_ptr<const AssetSource> source;  // kept alive while the worker reads
         std::string bytes;
         std::string error;
         std::atomic<bool> done{false};
@@ -122,6 +133,8 @@ private:
 
     bool Normalise(std::string_view path, std::string& key, std::vector<std::string>& errors) const;
     std::filesystem::path FileOf(const std::string& key) const;
+    static bool ReadFile(const AssetSource& source, const std::string& key, std::string& bytes, std::string& error);
+    void UseFolders();
     const AssetLoader* LoaderFor(const std::type_info& type, const std::string& key, std::vector<std::string>& errors) const;
     std::shared_ptr<void> RunLoader(const AssetLoader& loader, const std::string& key, const std::string& bytes,
                                     std::vector<std::string>& errors, bool validateOnly);
@@ -132,6 +145,7 @@ private:
     World& _world;
     std::filesystem::path _root;
     std::vector<std::filesystem::path> _generatedRoots;
+    std::shared_ptr<const AssetSource> _source;
     std::vector<std::unique_ptr<AssetLoader>> _loaders;
     std::map<CacheKey, std::shared_ptr<void>> _cache;
     std::vector<CacheKey> _loading;  // loads in progress, outermost first (to catch cycles)

@@ -134,6 +134,11 @@ std::shared_ptr<Sprite> LoadSprite(const std::string& path, std::string& error) 
 std::shared_ptr<Sprite> LoadSprite(const std::string& path, const SpriteSettings& settings, std::string& error) {
     std::string data;
     if (!ReadFile(path, data, error)) return nullptr;
+    return DecodeSprite(data, path, settings, error);
+}
+
+std::shared_ptr<Sprite> DecodeSprite(const std::string& data, const std::string& path, const SpriteSettings& settings,
+                                     std::string& error) {
     if (LooksLikeSvg(data)) {
         auto sprite = SvgSprite(data, path, settings, error);
         if (sprite) sprite->name = BaseName(path);

@@ -1,5 +1,7 @@
 #include "engine/platform/sdl_window.hpp"
 
+#include "engine/render/texture.hpp"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -261,6 +263,25 @@ bool SdlWindow::PollEvents() {
 void SdlWindow::Present() {
     SDL_RenderPresent(_renderer);
     _limiter.Wait();
+}
+
+bool SdlWindow::SetIcon(const Texture& picture, std::string& error) {
+    std::shared_ptr<Texture> wide;
+    const Texture* source = &picture;
+    if (picture.format() != TextureFormat::RGBA32) {
+        wide = picture.Converted(TextureFormat::RGBA32);
+        source = wide.get();
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(source->data()), source->width(),
+                                                              source->height(), 32, source->pitch(),
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        error = std::string("cannot make the window icon: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowIcon(_window, surface);  // SDL keeps its own copy
+    SDL_FreeSurface(surface);
+    return true;
 }
 
 }  // namespace engine

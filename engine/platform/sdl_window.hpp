@@ -26,6 +26,7 @@ struct SDL_Renderer;
 namespace engine {
 
 class Screen;
+class Texture;
 
 struct WindowSettings {
     std::string title = "Roomlock";
@@ -81,6 +82,8 @@ public:
 
     bool fullscreen() const { return _fullscreen; }
     void SetFullscreen(bool value);
+    // The picture the desktop shows for the window (task bar, window switcher).
+    bool SetIcon(const Texture& picture, std::string& error);
     void ToggleFullscreen() { SetFullscreen(!_fullscreen); }
     bool minimized() const { return _minimized; }
     bool focused() const { return _focused; }

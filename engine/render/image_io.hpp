@@ -19,6 +19,9 @@ std::shared_ptr<Texture> LoadTexture(const std::string& path, std::string& error
 // `settings` gives the rest (and wins for a bitmap).
 std::shared_ptr<Sprite> LoadSprite(const std::string& path, std::string& error);
 std::shared_ptr<Sprite> LoadSprite(const std::string& path, const SpriteSettings& settings, std::string& error);
+// The same from a file's bytes already read (`path` names it in messages and gives its name).
+std::shared_ptr<Sprite> DecodeSprite(const std::string& bytes, const std::string& path, const SpriteSettings& settings,
+                                     std::string& error);
 // The same from SVG text in memory (`name` names it in messages).
 std::shared_ptr<Sprite> LoadSvgSprite(const std::string& svgText, const std::string& name, std::string& error);
 

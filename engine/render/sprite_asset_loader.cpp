@@ -22,7 +22,7 @@ std::shared_ptr<Sprite> LoadSpriteAsset(AssetLoadContext& ctx) {
         if (!sprite) ctx.Error(error);
         return sprite;
     }
-    auto sprite = LoadSprite(ctx.file().string(), error);
+    auto sprite = DecodeSprite(ctx.bytes(), ctx.file().string(), SpriteSettings{}, error);
     if (!sprite) ctx.Error(error);
     return sprite;
 }

@@ -71,32 +71,50 @@ std::shared_ptr<VideoClip> VideoClip::FromSprites(std::string name, std::vector<
 }
 
 std::shared_ptr<VideoClip> VideoClip::FromFolder(const fs::path& folder, float frameRate, std::string& error) {
+    return FromFolderIn(folder, frameRate, nullptr, error);
+}
+
+std::shared_ptr<VideoClip> VideoClip::FromFolderIn(const fs::path& folder, float frameRate, const AssetSource* source,
+                                                   std::string& error) {
     const std::string where = folder.string();
     if (!ValidRate(frameRate)) {
         error = where + ": the frame rate must be above 0";
         return nullptr;
     }
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-        error = where + ": no such folder";
-        return nullptr;
+    std::vector<fs::path> entries;
+    if (source) {
+        const std::string prefix = folder.lexically_normal().generic_string() + "/";
+        for (const std::string& key : source->List())
+            if (key.rfind(prefix, 0) == 0 && key.find('/', prefix.size()) == std::string::npos) entries.emplace_back(key);
+        if (entries.empty()) {
+            error = where + ": no such folder";
+            return nullptr;
+        }
+    } else {
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) {
+            error = where + ": no such folder";
+            return nullptr;
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
+            if (entry.is_regular_file(ec)) entries.push_back(entry.path());
+        if (ec) {
+            error = where + ": cannot list the folder: " + ec.message();
+            return nullptr;
+        }
     }
     std::map<long long, fs::path> numbered;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-        if (!entry.is_regular_file(ec) || !IsPicture(entry.path())) continue;
-        long long n = TrailingNumber(entry.path());
+    for (const fs::path& entry : entries) {
+        if (!IsPicture(entry)) continue;
+        long long n = TrailingNumber(entry);
         if (n < 0) continue;
-        auto [it, added] = numbered.emplace(n, entry.path());
+        auto [it, added] = numbered.emplace(n, entry);
         if (!added) {
-            fs::path a = it->second.filename(), b = entry.path().filename();
+            fs::path a = it->second.filename(), b = entry.filename();
             if (b < a) std::swap(a, b);
             error = where + ": '" + a.string() + "' and '" + b.string() + "' are both frame " + std::to_string(n);
             return nullptr;
         }
-    }
-    if (ec) {
-        error = where + ": cannot list the folder: " + ec.message();
-        return nullptr;
     }
     if (numbered.empty()) {
         error = where + ": no numbered PNG or SVG frames";
@@ -118,6 +136,12 @@ std::shared_ptr<VideoClip> VideoClip::FromFolder(const fs::path& folder, float f
 
 std::shared_ptr<VideoClip> VideoClip::FromManifestText(std::string_view text, const fs::path& baseFolder,
                                                        const std::string& name, std::vector<std::string>& out) {
+    return FromManifestText(text, baseFolder, name, out, nullptr);
+}
+
+std::shared_ptr<VideoClip> VideoClip::FromManifestText(std::string_view text, const fs::path& baseFolder,
+                                                       const std::string& name, std::vector<std::string>& out,
+                                                       std::shared_ptr<const AssetSource> source) {
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text.begin(), text.end());
@@ -139,7 +163,8 @@ std::shared_ptr<VideoClip> VideoClip::FromManifestText(std::string_view text, co
         } else if (hasFolder) {
             if (auto folder = root.String("folder"); folder && problems.empty()) {
                 std::string folderError;
-                clip = FromFolder(baseFolder / *folder, static_cast<float>(*rate), folderError);
+                clip = FromFolderIn((baseFolder / *folder).lexically_normal(), static_cast<float>(*rate), source.get(),
+                                    folderError);
                 if (!clip) root.FieldError("folder", folderError);
             }
         } else if (auto count = root.Array("frames")) {
@@ -151,10 +176,11 @@ std::shared_ptr<VideoClip> VideoClip::FromManifestText(std::string_view text, co
                     f.Error(std::string("expected a picture path, got ") + JsonReader::KindName(f.value()));
                     continue;
                 }
-                fs::path file = baseFolder / f.value().get<std::string>();
+                fs::path file = (baseFolder / f.value().get<std::string>()).lexically_normal();
                 std::error_code ec;
+                const bool present = source ? source->Exists(file.generic_string()) : fs::is_regular_file(file, ec);
                 if (!IsPicture(file)) f.Error("'" + f.value().get<std::string>() + "' is not a PNG or SVG file");
-                else if (!fs::is_regular_file(file, ec)) f.Error("missing frame '" + file.string() + "'");
+                else if (!present) f.Error("missing frame '" + file.string() + "'");
                 files.push_back(file.string());
             }
         }
@@ -165,6 +191,16 @@ std::shared_ptr<VideoClip> VideoClip::FromManifestText(std::string_view text, co
     }
     if (!clip) clip = FromFiles(name, std::move(files), static_cast<float>(*rate));
     clip->_name = name;
+    if (source)
+        clip->SetFrameLoader([source](const std::string& file, std::string& error) -> std::shared_ptr<Sprite> {
+            std::string bytes;
+            switch (source->Read(file, bytes, error)) {
+                case AssetSource::ReadResult::Ok: return DecodeSprite(bytes, file, SpriteSettings{}, error);
+                case AssetSource::ReadResult::Missing: error = "cannot open " + file; return nullptr;
+                case AssetSource::ReadResult::Failed: return nullptr;
+            }
+            return nullptr;
+        });
     return clip;
 }
 

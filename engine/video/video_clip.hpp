@@ -19,6 +19,8 @@
 
 #include "engine/render/sprite.hpp"
 
+#include "engine/assets/asset_source.hpp"
+
 namespace engine {
 
 class VideoClip {
@@ -41,6 +43,11 @@ public:
     // Every problem is one entry of `problems`, "<name>: <field>: <what>".
     static std::shared_ptr<VideoClip> FromManifestText(std::string_view text, const std::filesystem::path& baseFolder,
                                                        const std::string& name, std::vector<std::string>& problems);
+    // The same for a manifest read from an asset source: `baseFolder` is a folder of its keys
+    // ("videos"), frames are listed, checked and later read through `source`.
+    static std::shared_ptr<VideoClip> FromManifestText(std::string_view text, const std::filesystem::path& baseFolder,
+                                                       const std::string& name, std::vector<std::string>& problems,
+                                                       std::shared_ptr<const AssetSource> source);
     // The same with the problems joined into one message.
     static std::shared_ptr<VideoClip> FromManifestText(std::string_view text, const std::filesystem::path& baseFolder,
                                                        const std::string& name, std::string& error);
@@ -65,6 +72,8 @@ public:
 private:
     VideoClip() = default;
     static std::shared_ptr<VideoClip> FromFiles(std::string name, std::vector<std::string> files, float frameRate);
+    static std::shared_ptr<VideoClip> FromFolderIn(const std::filesystem::path& folder, float frameRate,
+                                                   const AssetSource* source, std::string& error);
 
     struct Cached {
         int index;

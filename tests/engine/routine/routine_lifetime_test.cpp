@@ -133,7 +133,7 @@ TEST_F(RoutineTest, AnExceptionIsLoggedAndEndsOnlyThatRoutine) {
     EXPECT_EQ(spinner.updates, 4);
     EXPECT_EQ(trace, (Trace{"~spin", "t tick 1", "~spin", "t tick 2", "t tick 3", "t tick 4"}));
     EXPECT_EQ(log.Count("Exception in Spinner.routine on 'Room/Door/Gear': gear slipped"), 2u)
-        << testing::PrintToString(log.Lines());
+        << ::testing::PrintToString(log.Lines());
 }
 
 TEST_F(RoutineTest, StoppingARoutineFromAnotherInTheSamePhase) {

@@ -1,8 +1,10 @@
 // Dialogs as the player sees them over the booted scene, drawn headless with the software renderer:
-// Pause over the game screen, Levels and Quit over the menu. Each picture is saved (into
-// $ROOMLOCK_PICTURE_DIR when set, else the test's temporary folder) for a look by eye.
+// Pause over the game screen, Levels and Quit over the menu. Each picture is checked where the
+// dialog must show, and saved (into $ROOMLOCK_PICTURE_DIR when set, else the test's temporary
+// folder) for a look by eye.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "engine/render/scene_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/assets/instantiate.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/managers/game_manager.hpp"
 
 namespace {
@@ -38,29 +41,17 @@ protected:
     std::unique_ptr<engine::SdlOffscreenTarget> target;
 };
 
-// The mean brightness (0..255) of a band of rows, as fractions of the height from the top row.
-double Brightness(const engine::Texture& picture, float from, float to) {
-    double sum = 0;
-    int count = 0;
-    for (int y = static_cast<int>(from * picture.height()); y < static_cast<int>(to * picture.height()); ++y)
-        for (int x = 0; x < picture.width(); x += 3) {
-            engine::Color32 c = picture.GetPixel32(x, y);
-            sum += (c.r + c.g + c.b) / 3.0;
-            ++count;
-        }
-    return count ? sum / count : 0;
-}
-
 TEST_F(DialogPicturesTest, DialogsAreDrawnOverTheDimmedScreen) {
     struct Case {
         const char* name;
         UIScreen::Type screen;
         Type dialog;
-        float bandTop;  // a band of rows no dialog covers, where the screen below is not black
+        Region beside;  // a band no dialog covers, where the screen below is not black
     };
-    for (const Case& c : {Case{"pause", UIScreen::Type::Game, Type::Pause, 0.0f},
-                          Case{"levels", UIScreen::Type::Menu, Type::Levels, 0.85f},
-                          Case{"quit", UIScreen::Type::Menu, Type::Quit, 0.85f}}) {
+    const Region bottom{0.0f, 0.93f, 1.0f, 1.0f}, underLogo{0.0f, 0.08f, 1.0f, 0.15f};
+    for (const Case& c : {Case{"pause", UIScreen::Type::Game, Type::Pause, bottom},
+                          Case{"levels", UIScreen::Type::Menu, Type::Levels, underLogo},
+                          Case{"quit", UIScreen::Type::Menu, Type::Quit, underLogo}}) {
         SCOPED_TRACE(c.name);
         ui().SwitchScreen(c.screen);
         Frames(1);
@@ -71,16 +62,19 @@ TEST_F(DialogPicturesTest, DialogsAreDrawnOverTheDimmedScreen) {
         ASSERT_TRUE(before && after);
         // Beside the dialog only the overlay changes the picture: it dims it (its sprite is a very
         // dark grey, not black, so a black screen would not get darker).
-        const double plain = Brightness(*before, c.bandTop, c.bandTop + 0.07f);
-        const double dimmed = Brightness(*after, c.bandTop, c.bandTop + 0.07f);
+        const double plain = Brightness(*before, c.beside);
+        const double dimmed = Brightness(*after, c.beside);
         EXPECT_LT(dimmed, plain * 0.6) << "plain " << plain << ", dimmed " << dimmed;
+        // The dialog's panel covers the middle of the screen.
+        EXPECT_GT(ChangedShare(*before, *after, Region{0.3f, 0.4f, 0.7f, 0.6f}), 0.5);
         ui().HideDialog({}, true);
         Seconds(0.6f);
     }
 }
 
-// The menu with progress and the level list with check marks and locks, for a look by eye:
-// thirty test rooms, twelve solved, the thirteenth open.
+// The menu with progress and the level list with check marks and locks: thirty test rooms, twelve
+// solved, the thirteenth open. A solved level's button carries its green check mark, an open one
+// none, and a closed one is greyed out.
 TEST_F(DialogPicturesTest, MenuWithProgressAndTheLevelList) {
     auto* game = Game::Managers::GameManager::Instance();
     ASSERT_NE(game, nullptr);
@@ -109,6 +103,28 @@ TEST_F(DialogPicturesTest, MenuWithProgressAndTheLevelList) {
     auto levels = Picture("level_list");
     ASSERT_TRUE(levels);
     EXPECT_EQ(ui->GetCurrentDialog()->type, Type::Levels);
+
+    UIDialog* list = ui->GetDialogByType(Type::Levels);
+    auto button = [&](int id) {
+        Region region{0, 0, 0, 0};
+        const std::string path = "List/Viewport/Content/LevelButton" + std::string(id < 10 ? "00" : "0") + std::to_string(id);
+        engine::Transform* found = list->transform().Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        auto* rt = found ? found->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+        EXPECT_TRUE(rt && RegionOf(*rt, *levels, region)) << path;
+        return region;
+    };
+    auto checkGreen = [](engine::Color32 c) { return c.g > c.r + 50 && c.g > c.b + 20; };
+    auto grey = [](engine::Color32 c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 24; };
+    for (int id : {1, 7, 12}) {
+        SCOPED_TRACE("solved level " + std::to_string(id));
+        EXPECT_GT(Share(*levels, button(id), checkGreen), 0.01);
+    }
+    for (int id : {13, 14}) {
+        SCOPED_TRACE("unsolved level " + std::to_string(id));
+        EXPECT_LT(Share(*levels, button(id), checkGreen), 0.002);
+    }
+    EXPECT_GT(Share(*levels, button(14), grey), Share(*levels, button(13), grey) + 0.2) << "a closed level is not greyed out";
 }
 
 }  // namespace

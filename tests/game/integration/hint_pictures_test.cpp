@@ -1,6 +1,7 @@
 // The hint presentations as the player sees them over the booted game screen, drawn headless with
 // the software renderer over a backdrop of light and dark bands (so a circle must read on both).
-// Pictures go to $ROOMLOCK_PICTURE_DIR when set, else the test's temporary folder.
+// Each picture is checked where the presentation must show, and saved into $ROOMLOCK_PICTURE_DIR
+// when set, else the test's temporary folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "booted_scene_fixture.hpp"
@@ -82,22 +84,16 @@ protected:
     }
 
     void Picture(const std::string& name) {
-        last = BootedScene::Picture(*target, "hint_" + name + ".png");
+        last = BootedScene::Picture(*target, name.empty() ? std::string() : "hint_" + name + ".png");
         ASSERT_TRUE(last);
     }
 
-    // The brightest pixel (sum of channels) within `radius` pixels of a world point.
-    int Brightest(engine::Vec3 worldPoint, int radius) {
-        engine::Camera* camera = engine::Camera::Main(*world);
-        const engine::Vec3 screen = camera->WorldToScreenPoint(worldPoint);
-        int best = 0;
-        for (int dy = -radius; dy <= radius; ++dy)
-            for (int dx = -radius; dx <= radius; ++dx) {
-                engine::Color32 c = last->GetPixel32(static_cast<int>(screen.x) + dx, static_cast<int>(screen.y) + dy);
-                best = std::max(best, c.r + c.g + c.b);
-            }
-        return best;
+    // The region of the last picture within `radius` pixels of a world point.
+    Region Around(engine::Vec3 worldPoint, float radius) {
+        const engine::Vec3 screen = engine::Camera::Main(*world)->WorldToScreenPoint(worldPoint);
+        return AroundScreenPoint(*last, {screen.x, screen.y}, radius);
     }
+    engine::Vec3 RoomPoint(const std::string& path) { return room->transform().Find(path)->position(); }
 
     std::unique_ptr<engine::SdlOffscreenTarget> target;
     std::shared_ptr<engine::Template> source;
@@ -116,10 +112,19 @@ TEST_F(HintPicturesTest, CirclesReadOnLightAndDarkRooms) {
         system->Play();
         circles.push_back(system);
     }
-    Seconds(0.45f);
-    Picture("circles");
-    Seconds(0.5f);
-    Picture("circles_later");
+    // Each ring shows in its warm colour around its centre, on every band, while it grows and later;
+    // the same band a little below it holds none of that colour.
+    const std::pair<float, const char*> moments[] = {{0.45f, "circles"}, {0.5f, "circles_later"}};
+    for (const auto& [wait, name] : moments) {
+        Seconds(wait);
+        Picture(name);
+        for (engine::ParticleSystem* circle : circles) {
+            const engine::Vec3 at = circle->transform().position();
+            SCOPED_TRACE("circle at x " + std::to_string(at.x));
+            EXPECT_GT(Share(*last, Around(at, 45), Warm), 0.04);
+            EXPECT_EQ(Share(*last, Around({at.x, at.y - 2.2f, 0}, 30), Warm), 0.0);
+        }
+    }
 }
 
 TEST_F(HintPicturesTest, TapAndTravellingCircles) {
@@ -127,16 +132,40 @@ TEST_F(HintPicturesTest, TapAndTravellingCircles) {
     Show("DragAround");
     Seconds(0.7f);
     Picture("tap_and_path");
+    // The tap's rings on the lamp; the travelling circle on its way from the book, left of the lamp
+    // (the bars at the top and bottom, brass themselves, are left out).
+    EXPECT_GT(Share(*last, Around(RoomPoint("Lamp"), 50), Warm), 0.04);
+    EXPECT_GT(Share(*last, Region{0.0f, 0.1f, 0.6f, 0.85f}, Warm), 0.002);
+    auto travelling = last;
+    Seconds(0.5f);
+    Picture("");
+    EXPECT_GT(ChangedShare(*travelling, *last, Region{0.0f, 0.1f, 0.6f, 0.85f}), 0.002) << "the path's circle stood still";
 }
 
+// The picture and the film open in a frame over the dimmed room; closing one gives the room back.
 TEST_F(HintPicturesTest, PictureAndFilmFrames) {
+    Picture("");
+    const auto plain = last;
+    const Region middle{0.25f, 0.4f, 0.75f, 0.55f};  // inside the frame
+    const Region parchment{0.02f, 0.15f, 0.2f, 0.3f};  // the light band, beside the frame
+    auto expectFrameOverDimmedRoom = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_GT(ChangedShare(*plain, *last, middle), 0.5);
+        EXPECT_GT(ColourCount(*last, middle), 12) << "the frame holds no picture";
+        EXPECT_LT(Brightness(*last, parchment), Brightness(*plain, parchment) * 0.7) << "the room is not dimmed";
+    };
     Show("Picture");
     Seconds(0.3f);
     Picture("picture");
+    expectFrameOverDimmedRoom("picture");
     ASSERT_TRUE(room->transform().Find("Hints/Picture/Frame/Close")->gameObject().GetComponent<Game::Hints::HintCloseControl>()->Close());
+    Seconds(0.5f);
+    Picture("");
+    EXPECT_LT(ChangedShare(*plain, *last, Region{0.0f, 0.1f, 1.0f, 0.85f}), 0.01) << "the room stays covered after closing";
     Show("Film");
     Seconds(0.3f);
     Picture("film");
+    expectFrameOverDimmedRoom("film");
 }
 
 // A circle on the inventory cell holding the item shows over the bar, and one on the room's target.
@@ -163,19 +192,17 @@ TEST_F(HintPicturesTest, UseItemCirclesOnTheBarAndInTheRoom) {
     hint._sceneCircleEffect = onTarget->GetComponent<engine::ParticleSystem>();
     hint._entity = &entity;
     hint._targetTransform = &room->transform().Find("Lamp")->transform();
+    engine::Vec2 at;
+    ASSERT_TRUE(engine::ScreenCenterOf(*cell->rectTransform(), at));
+    Picture("");
+    const Region onTheCell = AroundScreenPoint(*last, at, 45);
+    const double brassAlone = Share(*last, onTheCell, Warm, 1);  // the cell's own brass rim
     hint.Show();
     Seconds(0.8f);
     Picture("use_item");
-    // The ring's warm colour is on the cell, over the bar's dark lacquer.
-    int warm = 0;
-    engine::Vec2 at;
-    ASSERT_TRUE(engine::ScreenCenterOf(*cell->rectTransform(), at));
-    for (int dy = -45; dy <= 45; ++dy)
-        for (int dx = -45; dx <= 45; ++dx) {
-            engine::Color32 c = last->GetPixel32(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
-            warm += c.r > 200 && c.g > 110 && c.b < 140;
-        }
-    EXPECT_GT(warm, 60);
+    // The ring's warm colour is on the cell, over the bar's dark lacquer, and on the room's lamp.
+    EXPECT_GT(Share(*last, onTheCell, Warm, 1), brassAlone + 0.01);
+    EXPECT_GT(Share(*last, Around(RoomPoint("Lamp"), 50), Warm), 0.04);
 }
 
 // Through the player's finger: while the picture is up its backdrop takes the taps meant for the

@@ -1,10 +1,12 @@
 // The in-game overlays as the player sees them over the game screen, drawn headless with the
 // software renderer: a tutorial step, the pause dialog with its switches, the hint offer and the two
-// notices. Saved (into $ROOMLOCK_PICTURE_DIR when set, else the test's temporary folder) for a look.
+// notices. Each is checked against the plain screen, and saved (into $ROOMLOCK_PICTURE_DIR when
+// set, else the test's temporary folder) for a look.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -39,11 +41,23 @@ protected:
     std::unique_ptr<engine::SdlOffscreenTarget> target;
 };
 
+// Between the top bar and the inventory bar: where the room, a step or a dialog shows.
+constexpr Region STAGE{0.0f, 0.08f, 1.0f, 0.86f};
+
+// Each step draws its pointer and plate over the stage, each its own.
 TEST_F(InGamePicturesTest, TutorialSteps) {
+    const auto plain = Picture("plain");
+    ASSERT_TRUE(plain);
+    std::map<std::string, std::shared_ptr<engine::Texture>> steps;
     for (const char* name : {"Level001TapOnRing", "Level002Drag", "Level003Select", "Level004Notification"}) {
+        SCOPED_TRACE(name);
         ui().ShowTutorial(name);
         Seconds(0.6f);
-        ASSERT_TRUE(Picture(std::string("tutorial_") + name));
+        auto step = Picture(std::string("tutorial_") + name);
+        ASSERT_TRUE(step);
+        EXPECT_GT(ChangedShare(*plain, *step, STAGE), 0.05);
+        for (const auto& [other, picture] : steps) EXPECT_GT(ChangedShare(*picture, *step, STAGE), 0.01) << "looks like " << other;
+        steps[name] = step;
         ui().CompleteTutorialState();
         Seconds(0.6f);
     }
@@ -60,6 +74,10 @@ TEST_F(InGamePicturesTest, InGameDialogs) {
         Type dialog;
         bool videoReady;
     };
+    const auto plain = Picture("plain");
+    ASSERT_TRUE(plain);
+    const Region topBar{0.0f, 0.0f, 1.0f, 0.06f};
+    std::map<std::string, std::shared_ptr<engine::Texture>> shown;
     for (const Case& c : {Case{"pause", Type::Pause, true}, Case{"pause_no_video", Type::Pause, false},
                           Case{"hint_offer", Type::Hint, true}, Case{"hint_offer_no_video", Type::Hint, false},
                           Case{"skip_offer", Type::Rewarded, true}, Case{"no_hints", Type::NoHints, true},
@@ -68,10 +86,18 @@ TEST_F(InGamePicturesTest, InGameDialogs) {
         rewarded->ready = c.videoReady;
         ui().ShowDialog(c.dialog);
         Seconds(0.6f);
-        ASSERT_TRUE(Picture(c.name));
+        auto picture = Picture(c.name);
+        ASSERT_TRUE(picture);
+        // The panel over the middle, the bars dimmed behind it.
+        EXPECT_GT(ChangedShare(*plain, *picture, Region{0.3f, 0.4f, 0.7f, 0.6f}), 0.5);
+        EXPECT_LT(Brightness(*picture, topBar), Brightness(*plain, topBar) * 0.7);
+        shown[c.name] = picture;
         ui().HideDialog({}, true);
         Seconds(0.6f);
     }
+    // Whether a video is ready shows: the skip button's video badge, the hint offer's watch button.
+    EXPECT_GT(ChangedShare(*shown["pause"], *shown["pause_no_video"], STAGE), 0.001);
+    EXPECT_GT(ChangedShare(*shown["hint_offer"], *shown["hint_offer_no_video"], STAGE), 0.02);
 }
 
 }  // namespace

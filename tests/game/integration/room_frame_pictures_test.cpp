@@ -1,8 +1,10 @@
 // The room frame of every theme as a player sees it: a bare room of that theme (its LevelController
 // and the theme's frame, tests/data/frames/<theme>.json) loaded through the level flow into the
 // booted scene, so the corridor of its theme is placed as in play. Pictures with the doors shut and
-// after they slid open, on a 540x960 phone, a wider 720x960 (0.75) and a square screen, are saved (into
-// $ROOMLOCK_PICTURE_DIR when set, else the test's temporary folder) for a look by eye.
+// after they slid open, on a 540x960 phone, a wider 720x960 (0.75) and a square screen, are checked
+// (the leaves hide behind the wall, the corridor shows in the opening, no void at the sides, each
+// theme its own picture) and saved (into $ROOMLOCK_PICTURE_DIR when set, else the test's temporary
+// folder) for a look by eye.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +12,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "booted_scene_fixture.hpp"
 #include "engine/platform/sdl_offscreen_target.hpp"
@@ -90,6 +94,7 @@ TEST_F(RoomFramePicturesTest, EveryThemeWithItsDoorsShutAndOpen) {
     // A fresh boot for every picture pair: the level flow shows an interstitial every few levels.
     for (int width : {WIDTH, WIDE, SQUARE}) {
         const std::string size = width == WIDTH ? "" : (width == WIDE ? "_wide" : "_square");
+        std::vector<std::pair<std::string, std::shared_ptr<engine::Texture>>> themes;
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.key) + size);
             BootAt(width);
@@ -135,6 +140,11 @@ TEST_F(RoomFramePicturesTest, EveryThemeWithItsDoorsShutAndOpen) {
                 engine::Color32 side = At(*open, {sign * edge, 2.0f});
                 EXPECT_GT(side.r + side.g + side.b, 12) << "black at the side of the screen, x " << sign * edge;
             }
+            // Each theme's room is its own, not another theme's frame again.
+            for (const auto& [other, picture] : themes) {
+                EXPECT_GT(ChangedShare(*picture, *shut, WHOLE), 0.5) << "looks like " << other;
+            }
+            themes.emplace_back(c.key, shut);
         }
     }
 }

@@ -6,6 +6,14 @@ from .colour import tint, shade as darken
 from .num import fnum, pts
 
 
+def _placement(transform, opacity):
+    """The transform and opacity attributes of a shape or group, when given."""
+    a = ' transform="%s"' % transform if transform else ""
+    if opacity is not None:
+        a += ' opacity="%s"' % fnum(float(opacity))
+    return a
+
+
 class Doc:
     """One SVG document.
 
@@ -14,7 +22,7 @@ class Doc:
     through the view box) to at least (w, h), so that a slim object still offers a fingertip's
     room to tap. `pivot` is written as the sprite's pivot in pixels."""
 
-    def __init__(self, w, h, comment, outline="#2e2216", shadow="#1a120a", pivot=None, fit=None, outline_opacity=0.8,
+    def __init__(self, w, h, comment, outline="#2e2216", shadow="#1a120a", pivot=None, fit=None, outline_opacity=0.7,
                  id_prefix="g"):
         self.w, self.h = w, h
         self.fit = fit
@@ -76,10 +84,7 @@ class Doc:
             a += ' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, fnum(float(sw)))
             if stroke == self.outline:
                 a += ' stroke-opacity="%s"' % fnum(float(self.outline_opacity))
-        if transform:
-            a += ' transform="%s"' % transform
-        if opacity is not None:
-            a += ' opacity="%s"' % fnum(float(opacity))
+        a += _placement(transform, opacity)
         if extra:
             a += " " + extra
         self.body.append("<%s %s/>" % (tag, a))
@@ -130,12 +135,8 @@ class Doc:
                              % (fnum(float(cx)), fnum(float(cy)), fnum(rx * k * 1.0), fnum(ry * k * 1.0), self.shadow, fnum(opacity / 2.2)))
 
     def open_group(self, transform=None, opacity=None):
-        a = ""
-        if transform:
-            a += ' transform="%s"' % transform
-        if opacity is not None:
-            a += ' opacity="%s"' % fnum(float(opacity))
-        self.body.append("<g%s>" % a)
+        """Shapes drawn until close_group() move and fade together."""
+        self.body.append("<g%s>" % _placement(transform, opacity))
 
     def close_group(self):
         self.body.append("</g>")

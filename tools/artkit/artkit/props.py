@@ -8,6 +8,7 @@ share one picture (the sample sheet does). Sizes are design pixels (100 px = 1 w
 import math
 
 from .doc import Doc
+from .colour import luminance, mix
 from .glyphs import DIGITS, SYMBOLS, SYMBOL_NAMES, glyph_path
 from .num import fnum
 from .palettes import theme as _theme
@@ -30,6 +31,13 @@ def new_doc(theme, w, h, comment, fit=None):
     return Doc(w, h, comment, outline=th.darkest, shadow=th.shadow, fit=fit, outline_opacity=OUTLINE_OPACITY, id_prefix="p")
 
 
+def _alone(theme, size, what, draw, *args, **kw):
+    """A prop in a document of its own: `what` it is, then the theme, as the file's comment."""
+    d = new_doc(theme, size[0], size[1], "%s (%s)" % (what, _theme(theme).name))
+    draw(d, theme, *args, **kw)
+    return d
+
+
 def _p(*xy):
     return " ".join(fnum(float(v)) for v in xy)
 
@@ -46,6 +54,21 @@ EVENODD = 'fill-rule="evenodd"'
 
 def _metal(d, th, box, base=None):
     return d.shade(base or th.metal, box, 0.5, 0.45)
+
+
+def _standing_out(base, *candidates):
+    """The first candidate colour whose lightness differs clearly from `base` (a symbol on a tile
+    must read at a glance), else the one that differs most."""
+    diffs = [(abs(luminance(c) - luminance(base)), c) for c in candidates]
+    for diff, c in diffs:
+        if diff >= 60:
+            return c
+    return max(diffs)[1]
+
+
+def _steel(th):
+    """Iron and steel parts (shackles, chains): a neutral grey leaning to the theme's stone."""
+    return mix(th.stone, "#a7adb4", 0.65)
 
 
 # ---- keys ----------------------------------------------------------------------------------------
@@ -68,9 +91,7 @@ def draw_key(d, theme, sw=OUTLINE, shadow=True, metal=None):
 
 def key(theme, metal=None):
     """The key as it lies in a room."""
-    d = new_doc(theme, *SIZES["key"], comment="Key (%s)" % _theme(theme).name)
-    draw_key(d, theme, metal=metal)
-    return d
+    return _alone(theme, SIZES["key"], "Key", draw_key, metal=metal)
 
 
 def draw_key_icon(d, theme, metal=None):
@@ -81,9 +102,7 @@ def draw_key_icon(d, theme, metal=None):
 
 
 def key_icon(theme, metal=None):
-    d = new_doc(theme, *SIZES["key_icon"], comment="Key, inventory icon (%s)" % _theme(theme).name)
-    draw_key_icon(d, theme, metal=metal)
-    return d
+    return _alone(theme, SIZES["key_icon"], "Key, inventory icon", draw_key_icon, metal=metal)
 
 
 # ---- locks ---------------------------------------------------------------------------------------
@@ -92,7 +111,7 @@ def draw_padlock(d, theme, opened=False):
     th = _theme(theme)
     d.contact(70, 168, 58, 7, SHADOW_OPACITY)
     lift = 28 if opened else 0
-    steel = th.tint(th.stone, 0.25)
+    steel = _steel(th)
     shackle = "M 40 96 L 40 %s C 40 %s 52 %s 70 %s C 88 %s 100 %s 100 %s L 100 %s" % (
         fnum(60.0 - lift), fnum(36.0 - lift), fnum(22.0 - lift), fnum(22.0 - lift), fnum(22.0 - lift), fnum(36.0 - lift),
         fnum(60.0 - lift), fnum(96.0 - lift if opened else 96.0))
@@ -108,9 +127,7 @@ def draw_padlock(d, theme, opened=False):
 
 
 def padlock(theme, opened=False):
-    d = new_doc(theme, *SIZES["padlock"], comment="Padlock, %s (%s)" % ("open" if opened else "locked", _theme(theme).name))
-    draw_padlock(d, theme, opened)
-    return d
+    return _alone(theme, SIZES["padlock"], "Padlock, %s" % ("open" if opened else "locked"), draw_padlock, opened)
 
 
 def draw_keyhole(d, theme):
@@ -128,9 +145,7 @@ def draw_keyhole(d, theme):
 
 
 def keyhole(theme):
-    d = new_doc(theme, *SIZES["keyhole"], comment="Lock plate with keyhole (%s)" % _theme(theme).name)
-    draw_keyhole(d, theme)
-    return d
+    return _alone(theme, SIZES["keyhole"], "Lock plate with keyhole", draw_keyhole)
 
 
 # ---- buttons and levers ----------------------------------------------------------------------------
@@ -160,15 +175,15 @@ def draw_button(d, theme, pressed=False, colour=None):
 
 
 def button(theme, pressed=False, colour=None):
-    d = new_doc(theme, *SIZES["button"], comment="Push button, %s (%s)" % ("down" if pressed else "up", _theme(theme).name))
-    draw_button(d, theme, pressed, colour)
-    return d
+    return _alone(theme, SIZES["button"], "Push button, %s" % ("down" if pressed else "up"), draw_button, pressed, colour)
 
 
 def draw_lever(d, theme, down=False):
     """A lever on a wall plate, knob up or down; box 140 x 220, pivot at (70, 110)."""
     th = _theme(theme)
-    d.rect(40, 44, 60, 132, fill=d.shade(th.stone, (40, 44, 100, 176), 0.3, 0.45), rx=12, sw=OUTLINE)
+    d.contact(70, 182, 40, 6, SHADOW_OPACITY)
+    d.rect(40, 44, 60, 132, fill=d.shade(th.wood, (40, 44, 100, 176), 0.3, 0.45), rx=12, sw=OUTLINE)
+    d.rect(46, 50, 48, 120, fill=None, stroke=th.tint(th.wood, 0.35), rx=9, sw=1.5, opacity=0.6)
     d.rect(62, 58, 16, 104, fill=th.shade(th.darkest, 0.35), rx=8, sw=0)
     for y in (54, 166):
         d.circle(70, y, 4, fill=th.shade(th.metal, 0.2), sw=1.5)
@@ -182,9 +197,7 @@ def draw_lever(d, theme, down=False):
 
 
 def lever(theme, down=False):
-    d = new_doc(theme, *SIZES["lever"], comment="Lever, %s (%s)" % ("down" if down else "up", _theme(theme).name))
-    draw_lever(d, theme, down)
-    return d
+    return _alone(theme, SIZES["lever"], "Lever, %s" % ("down" if down else "up"), draw_lever, down)
 
 
 # ---- boxes -----------------------------------------------------------------------------------------
@@ -228,9 +241,7 @@ def draw_chest(d, theme, opened=False):
 
 
 def chest(theme, opened=False):
-    d = new_doc(theme, *SIZES["chest"], comment="Chest, %s (%s)" % ("open" if opened else "shut", _theme(theme).name))
-    draw_chest(d, theme, opened)
-    return d
+    return _alone(theme, SIZES["chest"], "Chest, %s" % ("open" if opened else "shut"), draw_chest, opened)
 
 
 # ---- cells, tiles, digits --------------------------------------------------------------------------
@@ -255,9 +266,7 @@ def draw_cell(d, theme, on=False):
 
 
 def cell(theme, on=False):
-    d = new_doc(theme, *SIZES["cell"], comment="Toggle cell, %s (%s)" % ("on" if on else "off", _theme(theme).name))
-    draw_cell(d, theme, on)
-    return d
+    return _alone(theme, SIZES["cell"], "Toggle cell, %s" % ("on" if on else "off"), draw_cell, on)
 
 
 def draw_symbol_tile(d, theme, symbol, colour=None):
@@ -266,7 +275,7 @@ def draw_symbol_tile(d, theme, symbol, colour=None):
     name = SYMBOL_NAMES[symbol % len(SYMBOL_NAMES)] if isinstance(symbol, int) else symbol
     if name not in SYMBOLS:
         raise KeyError("unknown symbol %r (known: %s)" % (symbol, ", ".join(SYMBOL_NAMES)))
-    c = colour or th.accent
+    c = colour or _standing_out(th.stone, th.accent, th.shade(th.accent, 0.45), th.tint(th.accent, 0.45), th.light, th.metal)
     _tile(d, th, 5, 5, 110, 110, th.stone)
     d.path(SYMBOLS[name], fill=th.shade(th.darkest, 0.4), sw=0, transform="translate(62 63) scale(1.05)", extra=EVENODD, opacity=0.45)
     d.path(SYMBOLS[name], fill=d.lg([th.tint(c, 0.4), c, th.shade(c, 0.35)], -30, -36, 20, 36), sw=2.5,
@@ -274,9 +283,7 @@ def draw_symbol_tile(d, theme, symbol, colour=None):
 
 
 def symbol_tile(theme, symbol, colour=None):
-    d = new_doc(theme, *SIZES["symbol_tile"], comment="Symbol tile %s (%s)" % (symbol, _theme(theme).name))
-    draw_symbol_tile(d, theme, symbol, colour)
-    return d
+    return _alone(theme, SIZES["symbol_tile"], "Symbol tile %s" % symbol, draw_symbol_tile, symbol, colour)
 
 
 def draw_glyph(d, theme, ch, cx, cy, scale=1.0, ink=None, width=9):
@@ -297,9 +304,7 @@ def draw_digit_tile(d, theme, digit):
 
 
 def digit_tile(theme, digit):
-    d = new_doc(theme, *SIZES["digit_tile"], comment="Digit tile %s (%s)" % (digit, _theme(theme).name))
-    draw_digit_tile(d, theme, digit)
-    return d
+    return _alone(theme, SIZES["digit_tile"], "Digit tile %s" % digit, draw_digit_tile, digit)
 
 
 # ---- chains, handles, wheels ---------------------------------------------------------------------
@@ -311,7 +316,7 @@ def chain_size(links, vertical=False):
 def draw_chain(d, theme, links=6, vertical=False):
     """A chain of `links` links, alternately seen face-on (rings) and edge-on (bars)."""
     th = _theme(theme)
-    steel = th.tint(th.stone, 0.15)
+    steel = _steel(th)
     if vertical:
         d.open_group("translate(56 0) rotate(90)")
     for i in range(links):
@@ -330,9 +335,7 @@ def draw_chain(d, theme, links=6, vertical=False):
 
 def chain(theme, links=6, vertical=False):
     w, h = chain_size(links, vertical)
-    d = new_doc(theme, w, h, comment="Chain of %d links (%s)" % (links, _theme(theme).name))
-    draw_chain(d, theme, links, vertical)
-    return d
+    return _alone(theme, (w, h), "Chain of %d links" % links, draw_chain, links, vertical)
 
 
 def draw_handle(d, theme):
@@ -348,9 +351,7 @@ def draw_handle(d, theme):
 
 
 def handle(theme):
-    d = new_doc(theme, *SIZES["handle"], comment="Pull handle (%s)" % _theme(theme).name)
-    draw_handle(d, theme)
-    return d
+    return _alone(theme, SIZES["handle"], "Pull handle", draw_handle)
 
 
 def draw_wheel(d, theme, angle=0, spokes=5):
@@ -372,6 +373,4 @@ def draw_wheel(d, theme, angle=0, spokes=5):
 
 
 def wheel(theme, angle=0, spokes=5):
-    d = new_doc(theme, *SIZES["wheel"], comment="Valve wheel (%s)" % _theme(theme).name)
-    draw_wheel(d, theme, angle, spokes)
-    return d
+    return _alone(theme, SIZES["wheel"], "Valve wheel", draw_wheel, angle, spokes)

@@ -1,0 +1,32 @@
+# The Debian package: built by CPack from the build folder, listing what the install rules put in
+# place, depending on Debian's runtime libraries, and working when unpacked into a scratch root.
+#   cmake -DBUILD_DIR=<build> -DWORK=<scratch> -P deb_test.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/run_installed.cmake)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+execute_process(COMMAND cpack --config "${BUILD_DIR}/CPackConfig.cmake" -G DEB -B "${WORK}/package"
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(GLOB deb "${WORK}/package/*.deb")
+if(NOT status EQUAL 0 OR NOT deb)
+  message(FATAL_ERROR "cpack made no package: ${out}${err}")
+endif()
+execute_process(COMMAND dpkg-deb -f "${deb}" Depends OUTPUT_VARIABLE depends)
+foreach(library libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libopenal1 libsndfile1 libcurl4 fonts-dejavu-core)
+  if(NOT depends MATCHES "${library}")
+    message(FATAL_ERROR "the package does not depend on ${library}: ${depends}")
+  endif()
+endforeach()
+execute_process(COMMAND dpkg-deb -c "${deb}" OUTPUT_VARIABLE listing)
+foreach(file ./usr/bin/roomlock ./usr/share/roomlock/templates/scene.json ./usr/share/applications/
+             ./usr/share/icons/hicolor/512x512/apps/ ./usr/share/metainfo/ ./usr/share/man/man6/roomlock.6)
+  string(FIND "${listing}" "${file}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the package lacks ${file}:\n${listing}")
+  endif()
+endforeach()
+execute_process(COMMAND dpkg-deb -x "${deb}" "${WORK}/root" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "dpkg-deb -x failed")
+endif()
+run_installed("${WORK}/root/usr/bin/roomlock" "${WORK}/root/usr/share/roomlock" "${WORK}/run")
+message(STATUS "${deb}\nDepends: ${depends}")
