@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   desktop-file-utils appstream man-db dpkg-dev file
+  hunspell hunspell-en-us hunspell-de-de hunspell-fr hunspell-ru
 )
 
 missing=()

@@ -1,5 +1,4 @@
-// Russian texts (also for Belarusian and Ukrainian devices). "HOGTotem" is not here on purpose:
-// it shows the English "Totem".
+// Russian texts (also for Belarusian and Ukrainian devices).
 // One row per key: {"Key", "Text"}, — edit only the text. "{0}", "{1}" are filled in by the game
 // ("{0:D3}": a number with at least three digits), "\n" starts a new line.
 #include "game/localisation/translation_rows.hpp"
@@ -61,13 +60,13 @@ constexpr TranslationRow RUSSIAN_ROWS[] = {
     {"DialogHogCompletedAllStars", "Вы завоевали все звёзды!"},
     {"DialogHogLocationsLocked", "Соберите 3 звезды в предыдущей локации, чтобы открыть эту"},
     {"DialogRewardedTitle", "Пропустить уровень"},
-    {"DialogRewardedDescription", "Посмотрите видеообъявление, чтобы открыть следующий уровень."},
+    {"DialogRewardedDescription", "Посмотрите рекламное видео, чтобы открыть следующий уровень."},
     {"DialogRewardedWatch", "Смотреть"},
     {"DialogRewardedCancel", "Отмена"},
     {"DialogHintTitle", "Подсказка"},
-    {"DialogHintDescription", "Посмотрите видеообъявление, чтобы открыть следующую подсказку."},
+    {"DialogHintDescription", "Посмотрите рекламное видео, чтобы открыть следующую подсказку."},
     {"DialogNoHintsDescription", "Для этого уровня больше нет подсказок."},
-    {"DialogNoInternetConnection", "Проверьте соедиение с интернетом и повторите попытку."},
+    {"DialogNoInternetConnection", "Проверьте соединение с интернетом и повторите попытку."},
     {"DialogNoAdsTitle", "Нет видео"},
     {"DialogNoAdsMessage", "Сейчас нет доступных видео. Попробуйте позже."},
     {"DialogNoAdsClose", "Закрыть"},
@@ -116,10 +115,10 @@ constexpr TranslationRow RUSSIAN_ROWS[] = {
     {"HOGBanana", "Банан"},
     {"HOGShoulderBag", "Сумка через плечо"},
     {"HOGCoilOfRope", "Моток верёвки"},
-    {"HOGBell", "Колокол"},
+    {"HOGBell", "Звонок"},
     {"HOGBinoculars", "Бинокль"},
     {"HOGBone", "Кость"},
-    {"HOGFlask", "Фляга"},
+    {"HOGFlask", "Колба"},
     {"HOGButterfly", "Бабочка"},
     {"HOGChain", "Цепь"},
     {"HOGCompass", "Компас"},
@@ -127,7 +126,7 @@ constexpr TranslationRow RUSSIAN_ROWS[] = {
     {"HOGHolster", "Кобура"},
     {"HOGCrowbar", "Лом"},
     {"HOGFace", "Лицо"},
-    {"HOGGlasses", "Очки"},
+    {"HOGGlasses", "Защитные очки"},
     {"HOGHand", "Рука"},
     {"HOGHat", "Шляпа"},
     {"HOGHelmet", "Шлем"},
@@ -143,6 +142,7 @@ constexpr TranslationRow RUSSIAN_ROWS[] = {
     {"HOGRifle", "Винтовка"},
     {"HOGWhip", "Кнут"},
     {"HOGGem", "Драгоценный камень"},
+    {"HOGTotem", "Тотем"},
     {"HOGSculpture", "Скульптура"},
     {"HOGRamSkull", "Череп барана"},
     {"HOGSpear", "Копьё"},
@@ -208,7 +208,7 @@ constexpr TranslationRow RUSSIAN_ROWS[] = {
     {"HOGMaskSad", "Грустная маска"},
     {"HOGMoon", "Луна"},
     {"HOGOrange", "Апельсин"},
-    {"HOGPepper", "Перец"},
+    {"HOGPepper", "Острый перец"},
     {"HOGJugful", "Кувшин"},
     {"HOGPounder", "Пестик"},
     {"HOGRope", "Верёвка"},

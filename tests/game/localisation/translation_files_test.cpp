@@ -45,7 +45,8 @@ TEST(TranslationFilesTest, ExportWritesEveryRussianTextOnItsOwnLine) {
     ASSERT_EQ(lines.size(), russian.size()) << "a line break inside a text must not add a line";
     EXPECT_EQ(lines[0], "Версия: {0}");
     EXPECT_EQ(lines[13], "Tessaly:\\nBrimvault");
-    EXPECT_EQ(lines[128], "Скульптура") << "no HOGTotem row: Russian lacks it";
+    EXPECT_EQ(lines[128], "Тотем");
+    EXPECT_EQ(lines[129], "Скульптура");
     EXPECT_EQ(lines.back(), "Сапог");
 }
 
@@ -82,16 +83,16 @@ TEST(TranslationFilesTest, BuildCopesWithAMissingOrOverlongImport) {
     {
         prefs_test::TempFolder folder;
         std::string import;
-        for (int i = 0; i < 218; ++i) import += "line " + std::to_string(i) + "\n";
+        for (int i = 0; i < 219; ++i) import += "line " + std::to_string(i) + "\n";
         Write(folder / "import.txt", import);
         engine::LogCapture log(engine::LogLevel::Warning);
         ASSERT_TRUE(Translations::BuildNewTranslation(folder.path()));
         const std::vector<std::string> rows = Lines(Read(folder / "exportTranslation.txt"));
-        ASSERT_EQ(rows.size(), 216u) << "one line per exported row";
-        EXPECT_EQ(rows.back(), "{\"HOGBoot\", \"line 215\"},");
-        EXPECT_TRUE(log.Contains("2 line(s) more than the 216 keys of export.txt"));
-        // No row goes to the key the exported table lacks, so no later line shifts.
-        for (const auto& row : rows) EXPECT_EQ(row.find("HOGTotem"), std::string::npos);
+        ASSERT_EQ(rows.size(), 217u) << "one line per exported row";
+        EXPECT_EQ(rows.back(), "{\"HOGBoot\", \"line 216\"},");
+        EXPECT_TRUE(log.Contains("2 line(s) more than the 217 keys of export.txt"));
+        // Each exported key takes the line of its own place, so no later line shifts.
+        EXPECT_EQ(rows[128], "{\"HOGTotem\", \"line 128\"},");
     }
 }
 

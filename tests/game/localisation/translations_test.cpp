@@ -35,8 +35,8 @@ TEST(TranslationsTest, EveryTableHoldsTheEnglishKeysWithTheSamePlaceholders) {
     const Case cases[] = {
         {"English", Translations::translationsEN(), 217, true},
         {"German", Translations::translationsDE(), 217, true},
-        {"Russian", Translations::translationsRU(), 216, false},
-        {"French", Translations::translationsFR(), 216, false},
+        {"Russian", Translations::translationsRU(), 217, true},
+        {"French", Translations::translationsFR(), 217, true},
     };
     const TranslationTable& english = Translations::translationsEN();
     for (const Case& c : cases) {
@@ -65,8 +65,8 @@ TEST(TranslationsTest, LookupByLanguageWithFallBacks) {
         return StringFormat::Format(Translations::GetValue(language, key), args...);
     };
     const Case cases[] = {
-        {format(SystemLanguage::German, "LevelID", 7), "Stufe 007"},
-        {format(SystemLanguage::French, "LevelID", 7), "Niveau: 007"},
+        {format(SystemLanguage::German, "LevelID", 7), "Level 007"},
+        {format(SystemLanguage::French, "LevelID", 7), "Niveau\u202f: 007"},
         {format(SystemLanguage::English, "LevelID", 7), "Level 007"},
         {format(SystemLanguage::Russian, "LevelID", 7), "Уровень 007"},
         {format(SystemLanguage::English, "MenuLevelsProgress", 12, 105), "Completed: 12/105"},
@@ -76,7 +76,7 @@ TEST(TranslationsTest, LookupByLanguageWithFallBacks) {
         {Translations::GetValue(SystemLanguage::Belarusian, "KeyboardError"), "ОШИБКА"},
         {Translations::GetValue(SystemLanguage::Spanish, "Hint"), "Hint"},
         {Translations::GetValue(SystemLanguage::Unknown, "Loading"), "Loading"},
-        {Translations::GetValue(SystemLanguage::Russian, "HOGTotem"), "Totem"},
+        {Translations::GetValue(SystemLanguage::Russian, "HOGTotem"), "Тотем"},
         {Translations::GetValue(SystemLanguage::French, "HOGTotem"), "Totem"},
         {Translations::GetValue(SystemLanguage::German, "HOGTotem"), "Totem"},
         {Translations::GetValue(SystemLanguage::English, "levelid"), "-"},  // keys are case-sensitive

@@ -20,7 +20,8 @@ TEST_F(MenuLanguageTest, TheVersionLineFollowsALanguagePickedInTheDialog) {
         const char* button;
         const char* prefix;
     };
-    for (const Case& c : {Case{"Language_ru", "Версия: "}, Case{"Language_de", "Version: "}, Case{"Language_en", "Version: "}}) {
+    for (const Case& c : {Case{"Language_ru", "Версия: "}, Case{"Language_de", "Version: "},
+                          Case{"Language_fr", "Version\u202f: "}, Case{"Language_en", "Version: "}}) {
         SCOPED_TRACE(c.button);
         Tap("Screens/MenuScreen/Links/LanguageButton/Button");
         Seconds(0.6f);
