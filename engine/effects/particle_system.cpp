@@ -61,7 +61,7 @@ void ParticleSystem::PlaySelf() {
     _time = -static_cast<double>(std::max(0.0f, main.startDelay));
     _rateCarry = 0;
     _emitted = 0;
-    _random.Seed(randomSeed != 0 ? randomSeed : world().random().Engine()());
+    _random.Seed(randomSeed != 0 ? randomSeed : world().random().Next());
 }
 
 void ParticleSystem::StopSelf(ParticleStopBehavior behavior) {

@@ -123,6 +123,15 @@ class StatesTest(unittest.TestCase):
             with self.subTest(prop=name):
                 self.assertNotEqual(geometry(make("egypt", False).markup()), geometry(make("egypt", True).markup()))
 
+    def test_a_wheel_the_game_turns_can_leave_its_floor_shadow_out(self):
+        def ellipses(shadow):
+            d = props.new_doc("england", 180, 180, "wheel")
+            props.draw_wheel(d, "england", shadow=shadow)
+            return d.markup().count("<ellipse")
+        self.assertGreater(ellipses(True), 0)
+        self.assertEqual(ellipses(False), 0)
+        self.assertEqual(props.wheel("england").markup().count("<ellipse"), ellipses(True), "the default keeps its shadow")
+
     def test_the_eight_symbols_differ_from_each_other(self):
         shapes = [geometry(props.symbol_tile("maya", i).markup()) for i in range(8)]
         self.assertEqual(len(set(shapes)), 8)

@@ -40,7 +40,7 @@ using services_test::RecordingOverlay;
 
 namespace {
 
-constexpr float AD_STEP = 0.1f;
+constexpr float AD_FRAME = 0.1f;
 
 class AdsTest : public ::testing::Test {
 protected:
@@ -79,10 +79,10 @@ protected:
     void Consent() {
         ads->Initialize();
         analytics->WaitForAnswer();
-        worldHolder->Step(AD_STEP);
+        worldHolder->Step(AD_FRAME);
     }
     void Frames(float seconds) {
-        for (float t = 0; t < seconds; t += AD_STEP) worldHolder->Step(AD_STEP);
+        for (float t = 0; t < seconds; t += AD_FRAME) worldHolder->Step(AD_FRAME);
     }
     engine::World& world() { return *worldHolder; }
 
@@ -187,7 +187,7 @@ TEST_F(AdsTest, TheDesktopOverlayCountsDownAndItsCloseButtonEndsTheVideoEarly) {
         auto& input = world().GetSystem<engine::InputSystem>();
         input.InjectPointerDown(p);
         input.InjectPointerUp(p);
-        world().Step(AD_STEP);
+        world().Step(AD_FRAME);
     };
     tap({270, 480});  // the backdrop: nothing happens
     EXPECT_TRUE(localOverlay->isUp());
@@ -275,10 +275,10 @@ TEST_F(AdsTest, BannerShowsWhileItsObjectIsActiveOnceAdvertisingHasStarted) {
     engine::LogCapture log;
     ads->ShowBanner();
     EXPECT_TRUE(banner->gameObject().activeSelf());
-    world().Step(AD_STEP);
+    world().Step(AD_FRAME);
     EXPECT_FALSE(banner->IsShowing());  // no consent yet
     Consent();
-    world().Step(AD_STEP);
+    world().Step(AD_FRAME);
     EXPECT_TRUE(banner->IsShowing());
     EXPECT_TRUE(log.Contains("Banner shown"));
     ads->HideBanner();
@@ -344,7 +344,7 @@ TEST_F(AdsTest, ImpressionsBeforeAnalyticsIsReadyAreDropped) {
     ads->Initialize();
     analytics->WaitForAnswer();  // answered, but not yet handed to the main thread
     ads->OnAdImpression(AdImpression{AdPriceAccuracy::Precise, "banner", "n", 1.0});
-    world().Step(AD_STEP);
+    world().Step(AD_FRAME);
     EXPECT_TRUE(analytics->events.empty());
 }
 

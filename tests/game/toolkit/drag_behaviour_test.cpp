@@ -14,7 +14,7 @@ namespace toolkit_test {
 namespace {
 
 using Game::Behaviours::DragBehaviour;
-using Direction = DragBehaviour::Direction;
+using DragDirection = DragBehaviour::Direction;
 using Position = DragBehaviour::Position;
 
 // A room's slider: records what the hooks see.
@@ -40,7 +40,7 @@ protected:
 class DragBehaviourTest : public ToolkitTest {
 protected:
     // A 1x1 slider at `start`, moving itself, limits -2..2 in x and -3..3 in y.
-    Slider& MakeSlider(Direction direction, engine::Vec2 start = {}, std::string sound = "") {
+    Slider& MakeSlider(DragDirection direction, engine::Vec2 start = {}, std::string sound = "") {
         engine::GameObject& go = world.CreateObject("Slider");
         go.transform().SetLocalPosition({start, 0.5f});
         go.AddComponent<engine::BoxCollider2D>().size = {1, 1};
@@ -57,18 +57,18 @@ protected:
 
 TEST_F(DragBehaviourTest, TheTargetFollowsThePointerWithinItsLimitsOnTheAllowedAxes) {
     struct Case {
-        Direction direction;
+        DragDirection direction;
         engine::Vec2 pointerMove;
         engine::Vec2 expected;
     };
     const std::vector<Case> cases = {
-        {Direction::Horizontal, {5, 0}, {2, 0}},    // stops at the right limit
-        {Direction::Horizontal, {0, 5}, {0, 0}},    // straight up changes nothing
-        {Direction::Horizontal, {-1.5f, 2}, {-1.5f, 0}},
-        {Direction::Vertical, {5, 1}, {0, 1}},
-        {Direction::Vertical, {0, -7}, {0, -3}},
-        {Direction::Both, {5, 5}, {2, 3}},
-        {Direction::Both, {-0.5f, 1.25f}, {-0.5f, 1.25f}},
+        {DragDirection::Horizontal, {5, 0}, {2, 0}},    // stops at the right limit
+        {DragDirection::Horizontal, {0, 5}, {0, 0}},    // straight up changes nothing
+        {DragDirection::Horizontal, {-1.5f, 2}, {-1.5f, 0}},
+        {DragDirection::Vertical, {5, 1}, {0, 1}},
+        {DragDirection::Vertical, {0, -7}, {0, -3}},
+        {DragDirection::Both, {5, 5}, {2, 3}},
+        {DragDirection::Both, {-0.5f, 1.25f}, {-0.5f, 1.25f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("direction " + std::to_string(static_cast<int>(c.direction)) + ", pointer moved (" +
@@ -85,7 +85,7 @@ TEST_F(DragBehaviourTest, TheTargetFollowsThePointerWithinItsLimitsOnTheAllowedA
 
 TEST_F(DragBehaviourTest, AGrabAnywhereOnThePieceMovesItByThePointersDisplacement) {
     // Grabbed off-centre and from a start away from 0: the piece keeps its offset to the finger.
-    Slider& slider = MakeSlider(Direction::Both, {1, -1});
+    Slider& slider = MakeSlider(DragDirection::Both, {1, -1});
     DragBy({1.3f, -0.8f}, {-0.6f, 0.4f});
     EXPECT_NEAR(slider.transform().localPosition().x, 0.4f, 1e-4f);
     EXPECT_NEAR(slider.transform().localPosition().y, -0.6f, 1e-4f);
@@ -102,14 +102,14 @@ TEST_F(DragBehaviourTest, EndPositionsAreReportedWithinTheTolerance) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("dragged to x = " + std::to_string(c.x));
-        Slider& slider = MakeSlider(Direction::Horizontal);
+        Slider& slider = MakeSlider(DragDirection::Horizontal);
         DragBy({0, 0}, {c.x, 0});
         EXPECT_NEAR(slider.transform().localPosition().x, c.x, 1e-4f);
         EXPECT_EQ(slider.GetHorizontalPosition(), c.expected);
         world.DestroyImmediate(&slider.gameObject());
     }
 
-    Slider& vertical = MakeSlider(Direction::Vertical);
+    Slider& vertical = MakeSlider(DragDirection::Vertical);
     DragBy({0, 0}, {0, -2.92f});
     EXPECT_EQ(vertical.GetVerticalPosition(), Position::Bottom);
     DragBy({0, -2.92f}, {0, 5.87f});
@@ -119,7 +119,7 @@ TEST_F(DragBehaviourTest, EndPositionsAreReportedWithinTheTolerance) {
 }
 
 TEST_F(DragBehaviourTest, HooksRunAroundTheRecordedStartAndEachMove) {
-    Slider& slider = MakeSlider(Direction::Horizontal, {0.5f, 0});
+    Slider& slider = MakeSlider(DragDirection::Horizontal, {0.5f, 0});
     DragBy({0.5f, 0}, {1, 0}, 2);  // the first step passes the drag threshold
     DragBy({1.5f, 0}, {-0.5f, 0}, 1);
 
@@ -138,7 +138,7 @@ TEST_F(DragBehaviourTest, HooksRunAroundTheRecordedStartAndEachMove) {
 }
 
 TEST_F(DragBehaviourTest, WithoutATargetDragsAreIgnored) {
-    Slider& slider = MakeSlider(Direction::Both);
+    Slider& slider = MakeSlider(DragDirection::Both);
     slider.dragTarget.Reset();
     DragBy({0, 0}, {1, 1});
     EXPECT_EQ(slider.transform().localPosition(), (engine::Vec3{0, 0, 0.5f}));
@@ -154,7 +154,7 @@ TEST_F(DragBehaviourTest, LimitsGivenTheWrongWayRoundAreReportedAndStillHold) {
     go.AddComponent<engine::BoxCollider2D>().size = {1, 1};
     Slider& slider = go.AddComponent<Slider>();
     slider.dragTarget = &go.transform();
-    slider.dragDirection = Direction::Horizontal;
+    slider.dragDirection = DragDirection::Horizontal;
     slider.horizontalLimits = {2, -2};
     Frames(1);
     EXPECT_TRUE(log.Contains("horizontalLimits has its minimum 2"));
@@ -163,7 +163,7 @@ TEST_F(DragBehaviourTest, LimitsGivenTheWrongWayRoundAreReportedAndStillHold) {
 }
 
 TEST_F(DragBehaviourTest, TheMovementSoundFollowsTheDragAndIsLetGoWhenDisabled) {
-    Slider& slider = MakeSlider(Direction::Horizontal, {-2, 0}, "Drag");
+    Slider& slider = MakeSlider(DragDirection::Horizontal, {-2, 0}, "Drag");
     Controller* sound = slider.dragSoundController();
     ASSERT_NE(sound, nullptr);
     EXPECT_TRUE(sound->playOnMove());

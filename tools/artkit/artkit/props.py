@@ -354,10 +354,13 @@ def handle(theme):
     return _alone(theme, SIZES["handle"], "Pull handle", draw_handle)
 
 
-def draw_wheel(d, theme, angle=0, spokes=5):
-    """A valve wheel with a knob on its rim, turned by `angle` degrees; box 180 x 180."""
+def draw_wheel(d, theme, angle=0, spokes=5, shadow=True):
+    """A valve wheel with a knob on its rim, turned by `angle` degrees; box 180 x 180, the wheel's
+    centre at (90, 88). Without `shadow` no contact shadow: for a wheel whose picture the game turns,
+    which keeps its shadow in a picture of its own."""
     th = _theme(theme)
-    d.contact(90, 168, 70, 8, SHADOW_OPACITY)
+    if shadow:
+        d.contact(90, 168, 70, 8, SHADOW_OPACITY)
     d.open_group("rotate(%s 90 88)" % fnum(float(angle)))
     m = th.metal
     for i in range(spokes):

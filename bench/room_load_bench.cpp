@@ -1,0 +1,63 @@
+// What loading a room costs behind the gates: its template read and instantiated by a fresh asset
+// manager (every sprite parsed for the first time) and every picture in it rasterised at the scale
+// of a 540x960 phone (0.5). One benchmark per room of the shipped level list, by level id.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/asset_manager.hpp"
+#include "engine/assets/instantiate.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/world.hpp"
+
+namespace {
+
+constexpr float PHONE_SCALE = 0.5f;
+
+std::vector<std::string> ShippedRooms() {
+    std::ifstream in(engine::AssetManager::DefaultRoot() / "templates" / "managers" / "game.json");
+    const nlohmann::json game = nlohmann::json::parse(in, nullptr, false);
+    std::vector<std::string> rooms;
+    if (game.is_discarded()) return rooms;
+    for (const auto& component : game.value("components", nlohmann::json::array()))
+        for (const auto& level : component["fields"].value("levels", nlohmann::json::array()))
+            rooms.push_back(level.value("path", ""));
+    return rooms;
+}
+
+void BM_RoomLoad(benchmark::State& state, const std::string& path) {
+    size_t pictures = 0;
+    for (auto _ : state) {
+        engine::World world;
+        engine::GameObject* room = engine::Instantiate(world, path);
+        if (!room) {
+            state.SkipWithError(("cannot load " + path).c_str());
+            return;
+        }
+        pictures = 0;
+        for (engine::SpriteRenderer* renderer : room->GetComponentsInChildren<engine::SpriteRenderer>(true))
+            if (const auto& sprite = renderer->sprite()) {
+                benchmark::DoNotOptimize(sprite->TextureForScale(PHONE_SCALE));
+                ++pictures;
+            }
+    }
+    state.counters["pictures"] = static_cast<double>(pictures);
+}
+
+const bool REGISTERED = [] {
+    const std::vector<std::string> rooms = ShippedRooms();
+    for (size_t i = 0; i < rooms.size(); ++i) {
+        std::string id = std::to_string(i + 1);
+        id.insert(0, id.size() < 3 ? 3 - id.size() : 0, '0');
+        benchmark::RegisterBenchmark(("BM_RoomLoad/level" + id).c_str(), BM_RoomLoad, rooms[i])->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+}  // namespace
