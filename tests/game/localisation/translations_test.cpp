@@ -87,3 +87,26 @@ TEST(TranslationsTest, LookupByLanguageWithFallBacks) {
                                     SystemLanguage::French, SystemLanguage::Japanese})
         EXPECT_EQ(Translations::GetValue(language, "NoSuchKey"), "-") << engine::systemLanguageName(language);
 }
+
+// French sets ? ! : ; off from the word before with a narrow no-break space (and « » from what they
+// hold), so a line never starts with the mark; a row added later keeps to it too.
+TEST(TranslationsTest, FrenchPunctuationIsHeldToItsWordByANarrowNoBreakSpace) {
+    const std::string narrow = "\u202f";
+    for (const auto& [key, text] : Translations::translationsFR().entries()) {
+        int depth = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+            if (depth != 0 || (c != '?' && c != '!' && c != ':' && c != ';') || i == 0) continue;
+            EXPECT_TRUE(i >= narrow.size() && text.compare(i - narrow.size(), narrow.size(), narrow) == 0)
+                << key << ": '" << c << "' without a narrow no-break space before it in \"" << text << "\"";
+        }
+        for (const char* guillemet : {"«", "»"}) {
+            const size_t at = text.find(guillemet);
+            if (at == std::string::npos) continue;
+            const bool opening = std::string(guillemet) == "«";
+            const size_t next = opening ? at + std::string(guillemet).size() : at - narrow.size();
+            EXPECT_TRUE(next <= text.size() && text.compare(next, narrow.size(), narrow) == 0) << key << ": " << text;
+        }
+    }
+}
