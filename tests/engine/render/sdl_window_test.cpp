@@ -321,20 +321,22 @@ TEST(SdlWindowTest, RealWindowDrawsAFrameThatReadsBack) {
     if (!x.Start(why)) GTEST_SKIP() << "no X server: " << why;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     std::string error;
-    {
-        // Left to itself, the first window is as large as the display allows.
-        auto first = SdlWindow::Create({.title = "Roomlock test"}, error);
-        ASSERT_TRUE(first) << error;
-        SDL_Rect usable{};
-        ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
-        const WindowSize expected = FirstWindowSize({usable.w, usable.h});
-        EXPECT_EQ(first->width(), expected.width);
-        EXPECT_EQ(first->height(), expected.height);
-        EXPECT_GT(first->height(), 540);
-    }
-    auto window = SdlWindow::Create({.title = "Roomlock test", .width = 540, .height = 960}, error);
+    // Left to itself, the first window is as large as the display allows (one window only: the
+    // X server may refuse a second connection right after the first closed).
+    auto window = SdlWindow::Create({.title = "Roomlock test"}, error);
     ASSERT_TRUE(window) << error;
     EXPECT_EQ(window->videoDriver(), "x11");
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    const WindowSize first = FirstWindowSize({usable.w, usable.h});
+    EXPECT_EQ(window->width(), first.width);
+    EXPECT_EQ(window->height(), first.height);
+    EXPECT_GT(window->height(), 540);
+    window->SetWindowSize(540, 960);
+    for (int i = 0; i < 400 && (window->width() != 540 || window->height() != 960); ++i) {
+        window->PollEvents();
+        SDL_Delay(5);
+    }
     ASSERT_EQ(window->width(), 540);
     ASSERT_EQ(window->height(), 960);
     RecordProperty("renderer", window->rendererName());

@@ -20,7 +20,13 @@ using Type = UIDialog::Type;
 
 constexpr int MIN_READABLE = 32;
 
-class ReadableTextTest : public BootedScene {
+struct Language {
+    engine::SystemLanguage language;
+    const char* code;
+};
+
+// One test per language, so that each stays well inside the time limit under the sanitizers.
+class ReadableTextTest : public BootedScene, public ::testing::WithParamInterface<Language> {
 protected:
     void TearDown() override { world->GetSystem<engine::SceneRenderer>().SetDevice(nullptr); }
 
@@ -42,12 +48,11 @@ protected:
     }
 };
 
-TEST_F(ReadableTextTest, EveryScreenAndDialogReadsAtThirtyTwoPixelsInEveryLanguage) {
+TEST_P(ReadableTextTest, EveryScreenAndDialogReadsAtThirtyTwoPixels) {
     const Type dialogs[] = {Type::Pause, Type::Help,     Type::Levels,  Type::Language, Type::Quit,  Type::HogLocations,
                             Type::Hint,  Type::NoHints,  Type::NoAds,   Type::Rewarded, Type::Rate, Type::PrivacyPolicy};
-    for (auto [language, code] : {std::pair{engine::SystemLanguage::English, "en"}, std::pair{engine::SystemLanguage::German, "de"},
-                                  std::pair{engine::SystemLanguage::Russian, "ru"}, std::pair{engine::SystemLanguage::French, "fr"}}) {
-        SCOPED_TRACE(code);
+    {
+        const auto [language, code] = GetParam();
         Game::Managers::LanguageManager::Instance()->ChangeLanguage(language);
         Frames(1);
         ui().SwitchScreen(UIScreen::Type::Menu);
@@ -72,5 +77,10 @@ TEST_F(ReadableTextTest, EveryScreenAndDialogReadsAtThirtyTwoPixelsInEveryLangua
             ADD_FAILURE() << small;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReadableTextTest,
+                         ::testing::Values(Language{engine::SystemLanguage::English, "en"}, Language{engine::SystemLanguage::German, "de"},
+                                           Language{engine::SystemLanguage::Russian, "ru"}, Language{engine::SystemLanguage::French, "fr"}),
+                         [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.code); });
 
 }  // namespace

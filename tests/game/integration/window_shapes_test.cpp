@@ -40,7 +40,8 @@ struct Box {
     float left, bottom, right, top;
 };
 
-class WindowShapesTest : public BootedScene {
+// One test per shape and view, so that each stays well inside the time limit under the sanitizers.
+class WindowShapesTest : public BootedScene, public ::testing::WithParamInterface<Shape> {
 protected:
     void SetUp() override {
         // Rooms 1 and 2 played: Continue opens room 3.
@@ -138,9 +139,9 @@ protected:
     }
 };
 
-TEST_F(WindowShapesTest, TheMenuAndTheHelpDialogAreWholeAtEveryShape) {
-    for (const Shape& shape : SHAPES) {
-        SCOPED_TRACE(shape.name);
+TEST_P(WindowShapesTest, TheMenuAndTheHelpDialogAreWhole) {
+    {
+        const Shape& shape = GetParam();
         Resize(shape);
         for (const char* path : {"Screens/MenuScreen/Logo", "Screens/MenuScreen/HelpButton", "Screens/MenuScreen/ContinueButton",
                                  "Screens/MenuScreen/LevelsButton", "Screens/MenuScreen/HiddenObjectsButton",
@@ -164,12 +165,12 @@ TEST_F(WindowShapesTest, TheMenuAndTheHelpDialogAreWholeAtEveryShape) {
     }
 }
 
-TEST_F(WindowShapesTest, TheClosedGatesCoverTheWindowAtEveryShape) {
+TEST_P(WindowShapesTest, TheClosedGatesCoverTheWindow) {
     const char* pieces[] = {"Gates/GateTop", "Gates/GateTop/WingLeft", "Gates/GateTop/WingRight", "Gates/GateTop/WingOuter",
                             "Gates/GateBottom", "Gates/GateBottom/WingLeft", "Gates/GateBottom/WingRight",
                             "Gates/GateBottom/WingOuter"};
-    for (const Shape& shape : SHAPES) {
-        SCOPED_TRACE(shape.name);
+    {
+        const Shape& shape = GetParam();
         Resize(shape);
         ui().GetGates()->Close();
         Seconds(1.0f);
@@ -191,7 +192,7 @@ TEST_F(WindowShapesTest, TheClosedGatesCoverTheWindowAtEveryShape) {
     }
 }
 
-TEST_F(WindowShapesTest, RoomThreeAndThePauseDialogAreWholeAtEveryShape) {
+TEST_P(WindowShapesTest, RoomThreeAndThePauseDialogAreWhole) {
     Tap("Screens/MenuScreen/ContinueButton");
     engine::GameObject* room = nullptr;
     for (int i = 0; i < 600 && !room; ++i) {
@@ -205,8 +206,8 @@ TEST_F(WindowShapesTest, RoomThreeAndThePauseDialogAreWholeAtEveryShape) {
     ASSERT_NE(lever, nullptr);
     ASSERT_NE(holder, nullptr);
 
-    for (const Shape& shape : SHAPES) {
-        SCOPED_TRACE(shape.name);
+    {
+        const Shape& shape = GetParam();
         Resize(shape);
         const Box bar = ScreenBox("Screens/GameScreen/InventoryBar");
         const Box top = ScreenBox("Screens/GameScreen/TopBar");
@@ -235,5 +236,12 @@ TEST_F(WindowShapesTest, RoomThreeAndThePauseDialogAreWholeAtEveryShape) {
         EXPECT_EQ(ui().GetCurrentDialog(), nullptr);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapesTest, ::testing::ValuesIn(SHAPES), [](const ::testing::TestParamInfo<Shape>& info) {
+    std::string name = std::string("aspect_") + info.param.name;
+    for (char& c : name)
+        if (c == '.') c = '_';
+    return name;
+});
 
 }  // namespace
