@@ -159,5 +159,9 @@ TEST_F(Level003Test, APullDownToEitherSideOrStraightDownOpensTheDoor) {
     }
 }
 
+TEST_F(Level003Test, TheHintButtonOffersTheStepsInTheOrderAPlayerMeetsThem) {
+    EXPECT_EQ(HintOrder(), (std::vector<std::string>{"PickLever", "UseLever", "PullLever"}));
+}
+
 }  // namespace
 }  // namespace room_test

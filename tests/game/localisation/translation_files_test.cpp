@@ -45,9 +45,14 @@ TEST(TranslationFilesTest, ExportWritesEveryRussianTextOnItsOwnLine) {
     ASSERT_EQ(lines.size(), russian.size()) << "a line break inside a text must not add a line";
     EXPECT_EQ(lines[0], "Версия: {0}");
     EXPECT_EQ(lines[13], "Tessaly:\\nBrimvault");
-    EXPECT_EQ(lines[128], "Тотем");
-    EXPECT_EQ(lines[129], "Скульптура");
-    EXPECT_EQ(lines.back(), "Сапог");
+    // Rows in table order (the rooms' own texts last, room_texts.hpp), HOGTotem in its place.
+    size_t sculpture = 0;
+    while (sculpture < russian.size() && russian[sculpture].first != "HOGSculpture") ++sculpture;
+    ASSERT_LT(sculpture, russian.size());
+    EXPECT_EQ(lines[sculpture], "Скульптура");
+    EXPECT_EQ(russian[sculpture - 1].first, "HOGTotem");
+    EXPECT_EQ(lines[sculpture - 1], "Тотем");
+    EXPECT_EQ(lines.back(), russian.back().second);
 }
 
 TEST(TranslationFilesTest, ExportOverwritesFromTheStartWithoutTruncating) {
@@ -83,16 +88,21 @@ TEST(TranslationFilesTest, BuildCopesWithAMissingOrOverlongImport) {
     {
         prefs_test::TempFolder folder;
         std::string import;
-        for (int i = 0; i < 219; ++i) import += "line " + std::to_string(i) + "\n";
+        const auto& russian = Translations::translationsRU().entries();
+        const size_t keys = russian.size();
+        for (size_t i = 0; i < keys + 2; ++i) import += "line " + std::to_string(i) + "\n";
         Write(folder / "import.txt", import);
         engine::LogCapture log(engine::LogLevel::Warning);
         ASSERT_TRUE(Translations::BuildNewTranslation(folder.path()));
         const std::vector<std::string> rows = Lines(Read(folder / "exportTranslation.txt"));
-        ASSERT_EQ(rows.size(), 217u) << "one line per exported row";
-        EXPECT_EQ(rows.back(), "{\"HOGBoot\", \"line 216\"},");
-        EXPECT_TRUE(log.Contains("2 line(s) more than the 217 keys of export.txt"));
+        ASSERT_EQ(rows.size(), keys) << "one line per exported row";
+        EXPECT_EQ(rows.back(), "{\"" + russian.back().first + "\", \"line " + std::to_string(keys - 1) + "\"},");
+        EXPECT_TRUE(log.Contains("2 line(s) more than the " + std::to_string(keys) + " keys of export.txt"));
         // Each exported key takes the line of its own place, so no later line shifts.
-        EXPECT_EQ(rows[128], "{\"HOGTotem\", \"line 128\"},");
+        size_t totem = 0;
+        while (totem < keys && russian[totem].first != "HOGTotem") ++totem;
+        ASSERT_LT(totem, keys);
+        EXPECT_EQ(rows[totem], "{\"HOGTotem\", \"line " + std::to_string(totem) + "\"},");
     }
 }
 
