@@ -3,13 +3,15 @@
 
     python3 tools/spelling/check_translations.py [--hunspell PATH] [--tables DIR]
 
-Reads every {"Key", "Text"} row of game/localisation/translations_<lang>.cpp, takes out the
+Reads every {"Key", "Text"} row of game/localisation/translations_<lang>.cpp and every room's
+{"Key", en, ru, de, fr} text of game/levels/levelNNN/levelNNN_texts.cpp, takes out the
 placeholders ({0}, {1:D3}) and line breaks, and asks hunspell for the words it does not know.
 Words in allow.txt (names of the game and its places, one a line) are accepted. Prints one line
 per unknown word (language, key, word) and exits 1 when there is any; exits 2 when hunspell or a
 dictionary is missing. Python 3, standard library only.
 """
 import argparse
+import glob
 import os
 import re
 import subprocess
@@ -20,14 +22,24 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 TABLES = os.path.join(ROOT, "game", "localisation")
 DICTIONARIES = {"en": "en_US", "de": "de_DE", "fr": "fr", "ru": "ru_RU"}
 ROW = re.compile(r'^\s*\{"([^"]+)",\s*"((?:[^"\\]|\\.)*)"\},', re.M)
+STRING = r'"((?:[^"\\]|\\.)*)"'
+ROOM_ROW = re.compile(r'\{' + r',\s*'.join([STRING] * 5) + r'\}', re.S)
+ROOM_ORDER = ["en", "ru", "de", "fr"]
 
 
-def rows(lang, tables):
+def unescape(value):
+    return value.encode("utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8")
+
+
+def rows(lang, tables, rooms):
     with open(os.path.join(tables, "translations_%s.cpp" % lang), encoding="utf-8") as fh:
         text = fh.read()
     for key, value in ROW.findall(text):
-        value = value.encode("utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8")
-        yield key, value
+        yield key, unescape(value)
+    for path in sorted(glob.glob(os.path.join(rooms, "level*", "level*_texts.cpp"))):
+        with open(path, encoding="utf-8") as fh:
+            for match in ROOM_ROW.findall(fh.read()):
+                yield match[0], unescape(match[1 + ROOM_ORDER.index(lang)])
 
 
 def words_of(text):
@@ -56,11 +68,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--hunspell", default="hunspell")
     parser.add_argument("--tables", default=TABLES, help="folder of the translations_<lang>.cpp files")
+    parser.add_argument("--rooms", default=os.path.join(ROOT, "game", "levels"), help="folder of the rooms' text files")
     args = parser.parse_args()
     allow = allowed()
     problems = 0
     for lang, dictionary in DICTIONARIES.items():
-        table = list(rows(lang, args.tables))
+        table = list(rows(lang, args.tables, args.rooms))
         if not table:
             print("no rows found for %s" % lang)
             return 2
