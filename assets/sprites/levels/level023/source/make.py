@@ -38,6 +38,12 @@ def picture():
     shapes.append(([(c - 90, c + 70), (c + 90, c + 70), (c + 60, c + 120), (c - 60, c + 120)], "#7c3f21"))  # mouth
     shapes.append(([(c - 60, c + 84), (c + 60, c + 84), (c + 44, c + 104), (c - 44, c + 104)], "#fff3d6"))
     shapes.append(([(c - 150, c - 150), (c - 110, c - 170), (c - 100, c - 140)], "#fff3d6"))  # a glint, top left
+    # A different carved mark in each corner, so the four corner tiles differ by shape as well.
+    shapes.append(([(30, 130), (80, 30), (130, 130)], "#b5653a"))                    # a pyramid
+    shapes.append(([(480, 40), (560, 40), (560, 120), (480, 120)], "#b5653a"))         # a block
+    shapes.append(([(80, 460), (130, 520), (80, 580), (30, 520)], "#b5653a"))          # a diamond
+    for cx, cy in ((480, 540), (520, 490), (560, 540)):                                # three stones
+        shapes.append((circle(cx, cy, 22, 20), "#b5653a"))
     return shapes
 
 
