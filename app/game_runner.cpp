@@ -1,7 +1,6 @@
 #include "app/game_runner.hpp"
 
-#include <optional>
-
+#include "app/monkey_player.hpp"
 #include "app/walkthrough_player.hpp"
 #include "app/walkthrough_progress.hpp"
 #include "app/walkthrough_script.hpp"
@@ -21,6 +20,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input_system.hpp"
+#include "engine/platform/link_opener_recording.hpp"
 #include "engine/platform/link_opener_sdl.hpp"
 #include "engine/platform/platform_services_desktop.hpp"
 #include "engine/platform/sdl_offscreen_target.hpp"
@@ -78,17 +78,49 @@ int WalkthroughStatus(const WalkScript& script, const WalkResult& result) {
     return 0;
 }
 
+// The monkey's summary on stdout; a failure on stderr as well, with status 1.
+int MonkeyStatus(const MonkeyResult& result) {
+    const std::string summary = result.Summary();
+    engine::Log::Info(summary);
+    std::fprintf(stdout, "%s\n", summary.c_str());
+    if (result.passed) return 0;
+    engine::Log::Error("Monkey failed: " + result.failure);
+    std::fprintf(stderr, "monkey failed (seed %llu): %s\n", static_cast<unsigned long long>(result.seed),
+                 result.failure.c_str());
+    return 1;
+}
+
+// The persistent scene, or exit status 1 with the reason when it does not load (the log has each
+// problem with its file and field): a game without its scene is a black screen.
+bool BootOrExplain(engine::World& world, const Game::BootSettings& boot, int& status) {
+    engine::LogCapture problems(engine::LogLevel::Error);
+    if (Game::BootScene(world, boot)) return true;
+    // The first problem is the cause (the file and field that did not load); the rest follow from it.
+    const std::vector<std::string> lines = problems.Lines();
+    const std::string reason = lines.empty() ? std::string("see roomlock.log") : lines.front();
+    status = Fail("the game's scene " + boot.scenePath + " did not load: " + reason, 1);
+    return false;
+}
+
 // Fixed 1/60 s steps, no window and no audio device. Draws only the frames pictures need.
 int RunHeadless(engine::World& world, const Options& options, const Game::BootSettings& boot,
                 engine::PlatformServices& platform, WalkthroughPlayer* walkthrough, const WalkScript& script) {
-    Game::BootScene(world, boot);
+    int status = 0;
+    if (!BootOrExplain(world, boot, status)) return status;
+    if (options.monkey) {
+        MonkeyPlayer monkey(world, options.seed.value_or(1), [&world, &platform] {
+            world.Step(HEADLESS_STEP);
+            return !platform.quitRequested();
+        });
+        return MonkeyStatus(monkey.Run(*options.monkey));
+    }
     if (walkthrough) {
         walkthrough->SetHost({[&world, &platform] {
                                   world.Step(HEADLESS_STEP);
                                   return !platform.quitRequested();
                               },
                               {}});
-        int status = WalkthroughStatus(script, walkthrough->Run());
+        status = WalkthroughStatus(script, walkthrough->Run());
         if (status == 0 && !options.screenshot.empty() && !platform.quitRequested()) {
             // --screenshot with a walkthrough: the frame after its last step.
             const auto& screen = world.GetSystem<engine::Screen>();
@@ -142,7 +174,7 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
     engine::ConnectWindowInput(*window, world.GetSystem<engine::InputSystem>());
     platform.KeepScreenOn();
     // Built once the window has given the screen its real size: the camera fits itself to it.
-    Game::BootScene(world, boot);
+    if (int status = 0; !BootOrExplain(world, boot, status)) return status;
 
     // Out of sight or out of focus: stop drawing and sound, and put the progress on disk.
     window->sinks.window = [&](const engine::WindowEvent& e) {
@@ -166,6 +198,16 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
     };
 
     using Clock = std::chrono::steady_clock;
+    if (options.monkey) {
+        // Watching the monkey: fixed steps, drawn as fast as they come.
+        MonkeyPlayer monkey(world, options.seed.value_or(1), [&] {
+            if (!window->PollEvents() || platform.quitRequested()) return false;
+            world.Step(HEADLESS_STEP);
+            window->Present();
+            return !platform.quitRequested();
+        });
+        return MonkeyStatus(monkey.Run(*options.monkey));
+    }
     if (walkthrough) {
         // Watching a walkthrough: the same fixed steps as headless, shown at their real pace.
         auto due = Clock::now();
@@ -218,7 +260,8 @@ int RunGame(const Options& options) {
         script = std::move(parsed.script);
     }
     // A walkthrough plays headless unless a window is asked for.
-    const bool headless = options.headless || (!options.walkthrough.empty() && !options.windowed && !options.fullscreen);
+    const bool scripted = !options.walkthrough.empty() || options.monkey;
+    const bool headless = options.headless || (scripted && !options.windowed && !options.fullscreen);
 
     engine::DataFolder folder = engine::DataFolder::Resolve(options.dataDir);
     if (!folder.ok()) return Fail(folder.error);
@@ -227,8 +270,9 @@ int RunGame(const Options& options) {
                       engine::FolderAssetSource(engine::AssetManager::DefaultRoot()).Describe());
 
     if (options.dumpPrefs) {
+        // Only prints: a damaged file stays where it is, as do leftovers of a killed save.
         engine::PreferenceStore store;
-        store.Open(folder.path);
+        store.OpenReadOnly(folder.path);
         engine::DumpPreferences(store, std::cout);
         return 0;
     }
@@ -263,7 +307,9 @@ int RunGame(const Options& options) {
         if (!WriteWalkProgress(preferences.store(), *progress, error)) return Fail(error);
     }
     // Store, web and mail links leave the game only through the platform's checked opener.
-    world.GetSystem<MarketLinkService>().SetOpener(std::make_unique<engine::SdlLinkOpener>());
+    // The monkey taps every link: it only notes them.
+    if (options.monkey) world.GetSystem<MarketLinkService>().SetOpener(std::make_unique<engine::RecordingLinkOpener>());
+    else world.GetSystem<MarketLinkService>().SetOpener(std::make_unique<engine::SdlLinkOpener>());
     // The version the menu shows, and the quit dialog ending the main loop after that frame.
     auto& application = world.GetSystem<Game::UI::Application>();
     application.version = platform.applicationVersion();

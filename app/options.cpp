@@ -1,6 +1,9 @@
 #include "app/options.hpp"
 
+#include "app/walkthrough_script.hpp"
+
 #include <charconv>
+#include <cstdint>
 #include <filesystem>
 
 namespace app {
@@ -29,6 +32,9 @@ const char* UsageText() {
            "                       --fullscreen is given (then shown at its real pace); exit 0\n"
            "                       when every step passed, 1 at the first failed step, 2 when\n"
            "                       the script cannot be read or parsed\n"
+           "  --monkey N           play N random (seeded) taps, drags, turns and keys over every\n"
+           "                       screen, dialog and room; headless unless --windowed or\n"
+           "                       --fullscreen; exit 1 if the game dies or progress goes back\n"
            "  --data-dir DIR       folder for saved progress, the log and analytics\n"
            "  --dump-prefs         print every saved key as key=value, sorted, and quit\n"
            "  --check-assets       check every template, sprite and clip; exit 1 on problems\n"
@@ -83,8 +89,17 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.frames = n;
         } else if (a == "--seed") {
             std::uint64_t n = 0;
-            if (!value(v) || !ParseNumber(v, n)) return fail("--seed needs a whole number of 0 or more");
+            if (!value(v)) return fail("--seed needs a whole number of 0 or more");
+            if (!ParseNumber(v, n)) {
+                const bool digits = !v.empty() && v.find_first_not_of("0123456789") == std::string::npos;
+                if (digits) return fail("--seed must be at most " + std::to_string(UINT64_MAX) + ", got " + v);
+                return fail("--seed needs a whole number of 0 or more");
+            }
             o.seed = n;
+        } else if (a == "--monkey") {
+            std::uint64_t n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n == 0) return fail("--monkey needs a positive whole number of events");
+            o.monkey = n;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return fail("--screenshot needs a file name");
             std::filesystem::path parent = std::filesystem::path(o.screenshot).parent_path();
@@ -92,10 +107,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 return fail("--screenshot: folder " + parent.string() + " does not exist");
         } else if (a == "--walkthrough") {
             if (!value(o.walkthrough)) return fail("--walkthrough needs a file name");
-            if (!std::filesystem::is_regular_file(o.walkthrough))
-                return fail("--walkthrough: no such file: " + o.walkthrough);
+            const std::string problem = WalkScriptFileProblem(o.walkthrough);
+            if (problem == "no such file") return fail("--walkthrough: no such file: " + o.walkthrough);
+            if (!problem.empty()) return fail("--walkthrough: " + o.walkthrough + " " + problem);
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return fail("--data-dir needs a folder");
+            // An empty name would quietly mean the player's real folder.
+            if (o.dataDir.empty()) return fail("--data-dir needs a folder name, got an empty one");
         } else if (a == "--lang") {
             if (!value(o.lang) || (o.lang != "en" && o.lang != "ru" && o.lang != "de" && o.lang != "fr"))
                 return fail("--lang takes one of en, ru, de, fr");
@@ -106,6 +124,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (o.windowed && o.fullscreen) return fail("--windowed and --fullscreen exclude each other");
     // A walkthrough runs as long as its steps take.
     if (o.frames && !o.walkthrough.empty()) return fail("--frames and --walkthrough exclude each other");
+    if (o.monkey && (o.frames || !o.walkthrough.empty())) return fail("--monkey excludes --frames and --walkthrough");
     return result;
 }
 

@@ -20,6 +20,7 @@ struct Options {
     bool fps = false;
     std::optional<int> frames;
     std::optional<std::uint64_t> seed;
+    std::optional<std::uint64_t> monkey;  // random events to play (see app/monkey_player.hpp)
     std::string screenshot;
     std::string walkthrough;
     std::string dataDir;

@@ -1,7 +1,10 @@
 #include "app/walkthrough_script.hpp"
 
+#include <sys/stat.h>
+
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -78,17 +81,33 @@ std::string RestOf(const WalkLine& line, size_t first, size_t end) {
     return rest;
 }
 
+// A number too large for a float ("1e39"), as opposed to one that is not a number at all.
+bool OutOfRange(const std::string& text) {
+    double wide = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), wide);
+    return ptr == text.data() + text.size() && !text.empty() &&
+           (ec == std::errc::result_out_of_range || (ec == std::errc() && std::isinf(wide)) ||
+            std::fabs(wide) > std::numeric_limits<float>::max());
+}
+
 float Number(const std::string& text, const char* what) {
     float value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value))
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) {
+        if (OutOfRange(text)) Reject(std::string(what) + " is out of range, got '" + text + "'");
         Reject(std::string(what) + " must be a number, got '" + text + "'");
+    }
     return value;
 }
 
+// Game time for a step: at most WALK_MAX_SECONDS, so that its frame count always fits.
 float Seconds(const std::string& text, const char* what) {
+    const std::string tooLong = std::string(what) + " must be at most " + std::to_string(static_cast<int>(WALK_MAX_SECONDS)) +
+                                " (a day of game time), got " + text;
+    if (OutOfRange(text) && text.front() != '-') Reject(tooLong);
     float value = Number(text, what);
     if (value < 0) Reject(std::string(what) + " must not be negative, got " + text);
+    if (value > WALK_MAX_SECONDS) Reject(tooLong);
     return value;
 }
 
@@ -268,6 +287,11 @@ WalkStep ParseStep(const WalkLine& line) {
 ParsedWalkScript ParseWalkScript(const std::string& text, const std::string& file) {
     ParsedWalkScript result;
     result.script.file = file;
+    // Editors that add a byte-order mark would otherwise glue it to the first step's name.
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
+        result.error = file + ":1: the file starts with a byte-order mark; save it as UTF-8 without one";
+        return result;
+    }
     std::istringstream in(text);
     std::string raw;
     int number = 0;
@@ -301,11 +325,29 @@ ParsedWalkScript ParseWalkScript(const std::string& text, const std::string& fil
     return result;
 }
 
+std::string WalkScriptFileProblem(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return "no such file";
+    if (S_ISDIR(info.st_mode)) return "is a folder, not a walkthrough";
+    if (!S_ISREG(info.st_mode)) return "is not a regular file (a pipe, socket or device)";
+    return {};
+}
+
 ParsedWalkScript LoadWalkScript(const std::string& path) {
+    ParsedWalkScript result;
+    result.script.file = path;
+    // A pipe would block the read for ever, and a folder reads as an empty script.
+    const std::string problem = WalkScriptFileProblem(path);
+    if (problem == "no such file") {
+        result.error = path + ": cannot read the walkthrough";
+        return result;
+    }
+    if (!problem.empty()) {
+        result.error = path + ": " + problem;
+        return result;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        ParsedWalkScript result;
-        result.script.file = path;
         result.error = path + ": cannot read the walkthrough";
         return result;
     }

@@ -86,6 +86,8 @@ struct ParsedWalkScript {
 
 inline constexpr float WALK_DEFAULT_MOVE_SECONDS = 0.5f;
 inline constexpr float WALK_DEFAULT_WAIT_LIMIT = 10.0f;
+// The longest time a step may take: a day of game time (its frames still fit an int).
+inline constexpr float WALK_MAX_SECONDS = 86400.0f;
 // The highest level number a room step or the progress header accepts.
 inline constexpr int WALK_MAX_LEVEL = 9999;
 // `last` in a room step: the last playable level; in the header (`before last`): every level before it.
@@ -94,7 +96,9 @@ inline constexpr int WALK_LAST_LEVEL = -1;
 // Parses script text; `file` only names it in messages. Screen and dialog names are checked against
 // the game's types, key names against the engine's.
 ParsedWalkScript ParseWalkScript(const std::string& text, const std::string& file);
-// Reads and parses a file; an unreadable file is an error too.
+// Reads and parses a file; an unreadable file, a folder or anything but a regular file is an error too.
 ParsedWalkScript LoadWalkScript(const std::string& path);
+// Why `path` cannot be a script ("no such file", "is a folder, not a walkthrough", ...); empty when it can.
+std::string WalkScriptFileProblem(const std::string& path);
 
 }  // namespace app

@@ -99,4 +99,19 @@ void BM_ParseRoom(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseRoom)->Unit(benchmark::kMicrosecond);
 
+// A node with N children: parsing stays linear in N (it once rescanned the siblings at each child).
+void BM_ParseSiblings(benchmark::State& state) {
+    World world;
+    AssetManager& assets = world.GetSystem<AssetManager>();
+    std::string json = "{\"children\": [";
+    for (int64_t i = 0; i < state.range(0); ++i) json += (i ? ", " : "") + std::string("{\"name\": \"Child\"}");
+    json += "]}";
+    for (auto _ : state) {
+        std::vector<std::string> errors;
+        benchmark::DoNotOptimize(Template::Parse(assets, "siblings.json", json, errors));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ParseSiblings)->RangeMultiplier(4)->Range(1000, 64000)->Unit(benchmark::kMillisecond)->Complexity();
+
 }  // namespace

@@ -8,6 +8,7 @@ PACKAGES=(
   libopenal-dev libsndfile1-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  clang libclang-rt-14-dev
   desktop-file-utils appstream man-db dpkg-dev file
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole suite twice: a normal build, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then builds the parser fuzzers (clang) and runs
+# each for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -19,3 +20,5 @@ echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer =="
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DROOMLOCK_SANITIZE=ON -DROOMLOCK_BENCH=OFF
+echo "== parser fuzzers (clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer) =="
+run_suite build-fuzz -DROOMLOCK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++

@@ -62,6 +62,18 @@ struct AssetLoaderOptions {
     std::function<void(AssetLoadContext&)> validate;
 };
 
+// For a type of asset a template can do without (a sound): what a template's field gets in the
+// game when its file is missing or damaged, and what that means for the player ("it plays
+// silence"). The problem is logged; the asset checker still lists it. Types without one fail the
+// template.
+struct AssetStandIn {
+    std::function<std::shared_ptr<void>()> make;
+    std::string meaning;
+
+    static void Register(const std::type_info& type, AssetStandIn standIn);
+    static const AssetStandIn* Find(const std::type_info& type);
+};
+
 struct AssetLoader {
     const std::type_info* type = &typeid(void);
     std::string typeName;                 // for messages ("Template")

@@ -120,6 +120,28 @@ const AssetLoader* AssetManager::FindLoader(const std::type_info& type, std::str
     return AssetLoaders::Find(type, extension);
 }
 
+std::shared_ptr<void> AssetManager::StandIn(const std::type_info& type, std::string_view path, std::string& meaning) const {
+    if (!_standInsAllowed || path.empty()) return nullptr;
+    const AssetStandIn* standIn = AssetStandIn::Find(type);
+    if (!standIn || !standIn->make) return nullptr;
+    meaning = standIn->meaning;
+    return standIn->make();
+}
+
+namespace {
+std::map<std::type_index, AssetStandIn>& StandIns() {
+    static std::map<std::type_index, AssetStandIn> standIns;
+    return standIns;
+}
+}  // namespace
+
+void AssetStandIn::Register(const std::type_info& type, AssetStandIn standIn) { StandIns()[type] = std::move(standIn); }
+
+const AssetStandIn* AssetStandIn::Find(const std::type_info& type) {
+    auto it = StandIns().find(type);
+    return it == StandIns().end() ? nullptr : &it->second;
+}
+
 std::vector<const AssetLoader*> AssetManager::loaders() const {
     std::vector<const AssetLoader*> out;
     auto inEffect = [&](const AssetLoader* l) {

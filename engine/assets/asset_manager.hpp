@@ -59,6 +59,13 @@ public:
     std::shared_ptr<const AssetSource> sharedSource() const { return _source; }
     void SetSource(std::shared_ptr<const AssetSource> source);
 
+    // A template field whose asset does not load gets its loader's stand-in, when it has one (see
+    // AssetLoaderOptions::standIn) and stand-ins are allowed (the default; the checker turns them
+    // off). Null otherwise; `meaning` says what the stand-in means for the player.
+    std::shared_ptr<void> StandIn(const std::type_info& type, std::string_view path, std::string& meaning) const;
+    void SetStandInsAllowed(bool allowed) { _standInsAllowed = allowed; }
+    bool standInsAllowed() const { return _standInsAllowed; }
+
     // A loader for this manager only; it takes precedence over the global ones (AssetLoaders).
     template <class T>
     void RegisterLoader(std::vector<std::string> extensions, std::function<std::shared_ptr<T>(AssetLoadContext&)> load,
@@ -145,6 +152,7 @@ private:
     World& _world;
     std::filesystem::path _root;
     std::vector<std::filesystem::path> _generatedRoots;
+    std::atomic<bool> _standInsAllowed{true};
     std::shared_ptr<const AssetSource> _source;
     std::vector<std::unique_ptr<AssetLoader>> _loaders;
     std::map<CacheKey, std::shared_ptr<void>> _cache;

@@ -9,6 +9,7 @@
 #include "engine/assets/asset_loader.hpp"
 #include "engine/assets/asset_manager.hpp"
 #include "engine/assets/template.hpp"
+#include "engine/core/log.hpp"
 #include "engine/reflect/type_registry.hpp"
 #include "engine/reflect/value_parser.hpp"
 #include "engine/scene/transform.hpp"
@@ -20,6 +21,8 @@ using nlohmann::json;
 namespace {
 
 constexpr int MAX_LAYER = 31;
+// Objects and arrays inside one another; the game's deepest template uses 15.
+constexpr size_t MAX_TEMPLATE_DEPTH = 128;
 
 std::string Summary(const std::vector<std::string>& errors) {
     if (errors.empty()) return "unknown problem";
@@ -51,16 +54,19 @@ public:
         : _manager(manager), _path(path), _errors(errors) {}
 
     std::shared_ptr<Template> Parse(std::string_view text) {
-        json doc;
         const size_t before = _errors.size();
-        DuplicateKeyFinder duplicates(*this);
-        try {
-            doc = json::parse(text.begin(), text.end(), [&](int, json::parse_event_t event, json& parsed) {
-                duplicates.See(event, parsed);
-                return true;
-            });
-        } catch (const json::exception& e) {
-            _errors.push_back(_path + ": invalid JSON: " + CleanJsonMessage(e.what()));
+        // A first pass finds repeated keys and refuses nesting deeper than any real template, so
+        // that the second pass (and the node reader, which recurses) only sees bounded input. Both
+        // are linear in the text.
+        StructureChecker structure(*this);
+        if (!json::sax_parse(text.begin(), text.end(), &structure)) {
+            if (!structure.problem.empty()) _errors.push_back(_path + ": " + structure.problem);
+            else if (_errors.size() == before) _errors.push_back(_path + ": invalid JSON");
+            return nullptr;
+        }
+        json doc = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+        if (doc.is_discarded()) {
+            _errors.push_back(_path + ": invalid JSON");
             return nullptr;
         }
         if (!doc.is_object()) {
@@ -135,52 +141,85 @@ public:
     std::shared_ptr<void> LoadAsset(const std::type_info& type, const std::string& path, std::string& why) override {
         std::vector<std::string> errors;
         auto asset = _manager.LoadUntyped(type, path, errors);
-        if (!asset) why = "cannot load " + Summary(errors);
-        return asset;
+        if (asset) return asset;
+        why = "cannot load " + Summary(errors);
+        // A sound the room can do without: the template still loads, and the log says why it is quiet.
+        std::string meaning;
+        if (auto standIn = _manager.StandIn(type, path, meaning)) {
+            Log::Error(_path + ": " + why + "; " + meaning);
+            why.clear();
+            return standIn;
+        }
+        return nullptr;
     }
 
 private:
-    // JSON objects may repeat a key, and the later value would silently win: that is a problem.
-    class DuplicateKeyFinder {
+    // The SAX pass: JSON objects may repeat a key, and the later value would silently win, so each
+    // repeat is a problem (parsing goes on); nesting past MAX_TEMPLATE_DEPTH and broken JSON stop it.
+    // Paths are built only for a problem, from one short token per open level.
+    class StructureChecker : public nlohmann::json_sax<json> {
     public:
-        explicit DuplicateKeyFinder(TemplateParser& parser) : _parser(parser) {}
-        void See(json::parse_event_t event, const json& parsed) {
-            switch (event) {
-                case json::parse_event_t::object_start:
-                case json::parse_event_t::array_start: {
-                    Frame frame;
-                    frame.isObject = event == json::parse_event_t::object_start;
-                    if (!_stack.empty()) frame.path = _stack.back().path + "/" + _stack.back().Token();
-                    _stack.push_back(std::move(frame));
-                    break;
-                }
-                case json::parse_event_t::key: {
-                    if (_stack.empty()) break;
-                    Frame& top = _stack.back();
-                    top.key = parsed.get<std::string>();
-                    if (!top.keys.insert(top.key).second)
-                        _parser.Error(top.path + "/" + JsonPointerToken(top.key), "duplicate key " + Quoted(top.key));
-                    break;
-                }
-                case json::parse_event_t::object_end:
-                case json::parse_event_t::array_end:
-                    if (!_stack.empty()) _stack.pop_back();
-                    [[fallthrough]];
-                case json::parse_event_t::value:
-                    if (!_stack.empty() && !_stack.back().isObject) ++_stack.back().index;
-                    break;
-            }
+        explicit StructureChecker(TemplateParser& parser) : _parser(parser) {}
+        std::string problem;  // why the pass stopped
+
+        bool null() override { return Value(); }
+        bool boolean(bool) override { return Value(); }
+        bool number_integer(number_integer_t) override { return Value(); }
+        bool number_unsigned(number_unsigned_t) override { return Value(); }
+        bool number_float(number_float_t, const string_t&) override { return Value(); }
+        bool string(string_t&) override { return Value(); }
+        bool binary(binary_t&) override { return Value(); }
+        bool start_object(std::size_t) override { return Open(true); }
+        bool start_array(std::size_t) override { return Open(false); }
+        bool end_object() override { return Close(); }
+        bool end_array() override { return Close(); }
+        bool key(string_t& key) override {
+            if (_stack.empty()) return true;
+            Frame& top = _stack.back();
+            top.key = key;
+            if (!top.keys.insert(key).second)
+                _parser.Error(PathOfOpenLevels() + "/" + JsonPointerToken(key), "duplicate key " + Quoted(key));
+            return true;
+        }
+        bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+            problem = "invalid JSON: " + CleanJsonMessage(e.what());
+            return false;
         }
 
     private:
         struct Frame {
             bool isObject = true;
-            std::string path;  // JSON pointer of this object or array
             std::set<std::string> keys;
             std::string key;   // the key being read (objects)
             size_t index = 0;  // the element being read (arrays)
             std::string Token() const { return isObject ? JsonPointerToken(key) : std::to_string(index); }
         };
+
+        bool Open(bool isObject) {
+            if (_stack.size() >= MAX_TEMPLATE_DEPTH) {
+                problem = "nested more than " + std::to_string(MAX_TEMPLATE_DEPTH) +
+                          " levels deep (objects and arrays); a template may nest at most " +
+                          std::to_string(MAX_TEMPLATE_DEPTH);
+                return false;
+            }
+            _stack.push_back(Frame{isObject, {}, {}, 0});
+            return true;
+        }
+        bool Close() {
+            if (!_stack.empty()) _stack.pop_back();
+            return Value();
+        }
+        bool Value() {
+            if (!_stack.empty() && !_stack.back().isObject) ++_stack.back().index;
+            return true;
+        }
+        // The JSON pointer of the innermost open object or array.
+        std::string PathOfOpenLevels() const {
+            std::string path;
+            for (size_t i = 0; i + 1 < _stack.size(); ++i) path += "/" + _stack[i].Token();
+            return path;
+        }
+
         TemplateParser& _parser;
         std::vector<Frame> _stack;
     };

@@ -1,6 +1,8 @@
 // Sound clips are assets: WAV and OGG files under sounds/ (most of them made by the build's
 // sound synthesiser into the generated assets folder).
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/assets/asset_loader.hpp"
 #include "engine/audio/audio_clip.hpp"
@@ -19,7 +21,19 @@ std::shared_ptr<AudioClip> LoadClipAsset(AssetLoadContext& ctx) {
     return clip;
 }
 
+// A tenth of a second of silence, for a clip that is missing or damaged.
+std::shared_ptr<void> SilentClip() {
+    static const std::vector<std::int16_t> silence(4410, 0);
+    std::string error;
+    return AudioClip::FromSamples("silence", std::span<const std::int16_t>(silence), 1, 44100, error);
+}
+
 const AssetLoaderRegistrar<AudioClip> CLIP_LOADER({".wav", ".ogg"}, LoadClipAsset, {.folder = "sounds/", .validate = {}});
+
+const bool CLIP_STAND_IN = [] {
+    AssetStandIn::Register(typeid(AudioClip), {SilentClip, "it plays silence"});
+    return true;
+}();
 
 }  // namespace
 

@@ -38,7 +38,7 @@ void Execute(GameObject* target, const char* what, F call) {
     for (auto& [weak, handler] : handlers) {
         Component* c = weak.Get();
         if (!c || !IsListening(*c)) continue;
-        World::Guard(c, what, [&] { call(*handler); });
+        World::Guard(c, what, [&, h = handler] { call(*h); });
     }
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 #include <vector>
@@ -54,14 +55,34 @@ int CloseKeepingErrno(int fd) {
 
 }  // namespace
 
-ReadFileResult ReadWholeFile(const fs::path& file, std::string& bytes, std::string& error) {
+ReadFileResult ReadWholeFile(const fs::path& file, std::string& bytes, std::string& error, size_t maxBytes) {
     bytes.clear();
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a pipe in the file's place would otherwise wait for a writer for ever.
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return ReadFileResult::Missing;
         error = Describe("cannot open", file, errno);
         return ReadFileResult::Failed;
     }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = Describe("cannot read", file, errno);
+        CloseKeepingErrno(fd);
+        return ReadFileResult::Failed;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = "cannot read " + file.string() + ": " +
+                (S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file (a pipe, socket or device)");
+        ::close(fd);
+        return ReadFileResult::Failed;
+    }
+    auto tooLarge = [&] {
+        error = "cannot read " + file.string() + ": it is larger than " + std::to_string(maxBytes) + " bytes";
+        ::close(fd);
+        bytes.clear();
+        return ReadFileResult::Failed;
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge();
     char buffer[64 * 1024];
     for (;;) {
         ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -73,6 +94,8 @@ ReadFileResult ReadWholeFile(const fs::path& file, std::string& bytes, std::stri
             return ReadFileResult::Failed;
         }
         if (got == 0) break;
+        // The file may grow while it is read.
+        if (bytes.size() + static_cast<size_t>(got) > maxBytes) return tooLarge();
         bytes.append(buffer, static_cast<size_t>(got));
     }
     ::close(fd);

@@ -5,6 +5,7 @@
 // its old bytes or the new ones.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,8 +14,10 @@ namespace engine {
 
 enum class ReadFileResult { Ok, Missing, Failed };
 
-// Reads the whole file into `bytes`. On Failed, `error` says why.
-ReadFileResult ReadWholeFile(const std::filesystem::path& file, std::string& bytes, std::string& error);
+// Reads the whole file into `bytes`. On Failed, `error` says why: besides read errors, anything but
+// a regular file (a folder, a pipe, a device; never waited on) and a file over `maxBytes`.
+ReadFileResult ReadWholeFile(const std::filesystem::path& file, std::string& bytes, std::string& error,
+                             size_t maxBytes = SIZE_MAX);
 
 // Replaces `file` with `bytes` atomically. On failure the old file is untouched, the temporary is
 // removed, `error` says why and the result is false.

@@ -1,5 +1,6 @@
 #include "engine/prefs/preference_file.hpp"
 
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -15,7 +16,104 @@ std::string QuoteJson(std::string_view text) {
     return json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::strict);
 }
 
+// One entry {"key", "type", "value"}; on failure `error` is the problem after the entry's name
+// (".value is missing", " is not an object"...). An integer may be written as a whole float (2.0).
+bool ReadEntry(const json& entry, std::string& keyOut, PreferenceValue& out, std::string& error) {
+    if (!entry.is_object()) {
+        error = " is not an object";
+        return false;
+    }
+    auto key = entry.find("key");
+    auto type = entry.find("type");
+    auto value = entry.find("value");
+    if (key == entry.end() || !key->is_string()) {
+        error = ".key is missing or not a string";
+        return false;
+    }
+    if (type == entry.end() || !type->is_string()) {
+        error = ".type is missing or not a string";
+        return false;
+    }
+    if (value == entry.end()) {
+        error = ".value is missing";
+        return false;
+    }
+    const std::string& typeName = type->get_ref<const std::string&>();
+    if (typeName == "int") {
+        bool fits = false;
+        long long whole = 0;
+        if (value->is_number_unsigned()) {
+            fits = value->get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max());
+            if (fits) whole = static_cast<long long>(value->get<unsigned long long>());
+        } else if (value->is_number_integer()) {
+            whole = value->get<long long>();
+            fits = whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max();
+        } else if (value->is_number_float()) {
+            const double d = value->get<double>();
+            fits = std::isfinite(d) && d == std::floor(d) && d >= std::numeric_limits<int>::min() &&
+                   d <= std::numeric_limits<int>::max();
+            if (fits) whole = static_cast<long long>(d);
+        }
+        if (!fits) {
+            error = ".value is not an integer in range: " + value->dump();
+            return false;
+        }
+        out = static_cast<int>(whole);
+    } else if (typeName == "string") {
+        if (!value->is_string()) {
+            error = ".value is not a string";
+            return false;
+        }
+        out = value->get<std::string>();
+    } else {
+        error = ".type is unknown: " + type->dump();
+        return false;
+    }
+    keyOut = key->get<std::string>();
+    return true;
+}
+
+bool IsOwnFormat(const json& doc) {
+    auto format = doc.find("format");
+    auto version = doc.find("version");
+    return format != doc.end() && format->is_string() && format->get<std::string>() == PreferenceFile::FORMAT &&
+           version != doc.end() && version->is_number_integer() && version->get<long long>() == PreferenceFile::VERSION;
+}
+
 }  // namespace
+
+PreferenceMap PreferenceFile::Salvage(std::string_view bytes) {
+    PreferenceMap values;
+    auto keep = [&](const json& entry) {
+        std::string key, error;
+        PreferenceValue value;
+        if (ReadEntry(entry, key, value, error)) values.emplace(std::move(key), std::move(value));  // the first wins
+    };
+    json doc = json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
+    if (!doc.is_discarded()) {
+        // Readable JSON: only this format and version has entries to keep.
+        if (!doc.is_object() || !IsOwnFormat(doc)) return values;
+        auto entries = doc.find("entries");
+        if (entries != doc.end() && entries->is_array())
+            for (const json& entry : *entries) keep(entry);
+        return values;
+    }
+    // Broken JSON: the file is written one entry per line, so each whole line is tried alone.
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
+        start = end + 1;
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r' || line.back() == ','))
+            line.remove_suffix(1);
+        if (line.size() < 2 || line.front() != '{' || line.back() != '}') continue;
+        json entry = json::parse(line.begin(), line.end(), nullptr, /*allow_exceptions=*/false);
+        if (!entry.is_discarded()) keep(entry);
+    }
+    return values;
+}
 
 bool IsValidUtf8(std::string_view text) {
     size_t i = 0;
@@ -107,54 +205,15 @@ std::optional<PreferenceMap> PreferenceFile::Decode(std::string_view bytes, std:
 
     PreferenceMap values;
     for (size_t i = 0; i < entries->size(); ++i) {
-        const json& entry = (*entries)[i];
         const std::string where = "entries[" + std::to_string(i) + "]";
-        if (!entry.is_object()) {
-            error = where + " is not an object";
-            return std::nullopt;
-        }
-        auto key = entry.find("key");
-        auto type = entry.find("type");
-        auto value = entry.find("value");
-        if (key == entry.end() || !key->is_string()) {
-            error = where + ".key is missing or not a string";
-            return std::nullopt;
-        }
-        if (type == entry.end() || !type->is_string()) {
-            error = where + ".type is missing or not a string";
-            return std::nullopt;
-        }
-        if (value == entry.end()) {
-            error = where + ".value is missing";
-            return std::nullopt;
-        }
-        const std::string& typeName = type->get_ref<const std::string&>();
+        std::string key;
         PreferenceValue parsed;
-        if (typeName == "int") {
-            bool fits = false;
-            if (value->is_number_unsigned()) {
-                fits = value->get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max());
-            } else if (value->is_number_integer()) {
-                long long v = value->get<long long>();
-                fits = v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
-            }
-            if (!fits) {
-                error = where + ".value is not an integer in range: " + value->dump();
-                return std::nullopt;
-            }
-            parsed = value->get<int>();
-        } else if (typeName == "string") {
-            if (!value->is_string()) {
-                error = where + ".value is not a string";
-                return std::nullopt;
-            }
-            parsed = value->get<std::string>();
-        } else {
-            error = where + ".type is unknown: " + type->dump();
+        if (!ReadEntry((*entries)[i], key, parsed, error)) {
+            error = where + error;
             return std::nullopt;
         }
-        if (!values.emplace(key->get<std::string>(), std::move(parsed)).second) {
-            error = where + " repeats the key " + key->dump();
+        if (!values.emplace(key, std::move(parsed)).second) {
+            error = where + " repeats the key " + json(key).dump();
             return std::nullopt;
         }
     }

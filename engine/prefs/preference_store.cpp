@@ -1,5 +1,7 @@
 #include "engine/prefs/preference_store.hpp"
 
+#include <unistd.h>
+
 #include <ctime>
 #include <exception>
 #include <system_error>
@@ -32,23 +34,46 @@ fs::path DamagedName(const fs::path& file) {
     return candidate;
 }
 
+// Where the bytes live: the file itself, or the file a link in its place points to (saving through
+// the link keeps it a link).
+fs::path Resolved(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(file, ec))) return file;
+    fs::path target = fs::weakly_canonical(file, ec);
+    return ec || target.empty() ? file : target;
+}
+
+fs::path LastGoodOf(const fs::path& file) { return file.string() + PreferenceStore::LAST_GOOD_SUFFIX; }
+
 }  // namespace
 
-PreferenceStore::OpenResult PreferenceStore::Open(const fs::path& folder) {
+PreferenceStore::OpenResult PreferenceStore::Open(const fs::path& folder) { return OpenFolder(folder, false); }
+
+PreferenceStore::OpenResult PreferenceStore::OpenReadOnly(const fs::path& folder) { return OpenFolder(folder, true); }
+
+PreferenceStore::OpenResult PreferenceStore::OpenFolder(const fs::path& folder, bool readOnly) {
     _file = folder / FILE_NAME;
     _values.clear();
     _dirty = false;
     _keepExistingFile = false;
+    _readOnly = readOnly;
+    _fileIsGood = false;
 
-    RemoveLeftoverTemporaries(_file);
+    const fs::path target = Resolved(_file);
+    if (!readOnly) {
+        RemoveLeftoverTemporaries(target);
+        std::error_code ec;
+        fs::remove(LastGoodOf(target).string() + ".tmp", ec);
+    }
 
     std::string bytes;
     std::string error;
-    switch (ReadWholeFile(_file, bytes, error)) {
+    switch (ReadWholeFile(target, bytes, error, MAX_FILE_BYTES)) {
         case ReadFileResult::Missing:
             return OpenResult::NoFile;
         case ReadFileResult::Failed:
-            Log::Error("prefs: " + error + "; starting with defaults, and the file will not be overwritten");
+            Log::Error("prefs: " + (target == _file ? std::string() : _file.string() + ": ") + error +
+                       "; starting with defaults, and the file will not be overwritten");
             _keepExistingFile = true;
             return OpenResult::Unreadable;
         case ReadFileResult::Ok:
@@ -56,23 +81,54 @@ PreferenceStore::OpenResult PreferenceStore::Open(const fs::path& folder) {
     }
 
     std::optional<PreferenceMap> values = PreferenceFile::Decode(bytes, error);
-    if (!values) return SetAside(error) ? OpenResult::SetAside : OpenResult::Unreadable;
-    _values = std::move(*values);
-    return OpenResult::Loaded;
+    if (values) {
+        _values = std::move(*values);
+        _fileIsGood = true;
+        return OpenResult::Loaded;
+    }
+    return Recover(target, bytes, error);
 }
 
-bool PreferenceStore::SetAside(const std::string& reason) {
-    const fs::path aside = DamagedName(_file);
+// A damaged file: the last good copy, with whatever the damaged file still says over it (it is the
+// newer of the two); the damaged file is renamed aside, unless the store only reads.
+PreferenceStore::OpenResult PreferenceStore::Recover(const fs::path& target, const std::string& bytes,
+                                                     const std::string& reason) {
+    PreferenceMap recovered;
+    std::string copyBytes, copyError;
+    size_t fromCopy = 0;
+    if (ReadWholeFile(LastGoodOf(target), copyBytes, copyError, MAX_FILE_BYTES) == ReadFileResult::Ok) {
+        if (std::optional<PreferenceMap> copy = PreferenceFile::Decode(copyBytes, copyError)) {
+            recovered = std::move(*copy);
+            fromCopy = recovered.size();
+        }
+    }
+    const PreferenceMap salvaged = PreferenceFile::Salvage(bytes);
+    for (const auto& [key, value] : salvaged) recovered.insert_or_assign(key, value);
+    std::string kept = "kept " + std::to_string(salvaged.size()) + " readable entries";
+    if (fromCopy > 0) kept += " over the " + std::to_string(fromCopy) + " of " + LastGoodOf(target).filename().string();
+
+    _values = std::move(recovered);
+    if (_readOnly) {
+        Log::Warning("prefs: " + target.string() + " is damaged (" + reason + "); " + kept + ", and left the file as it is");
+        return _values.empty() ? OpenResult::Unreadable : OpenResult::Recovered;
+    }
+    if (!SetAside(target, reason, kept)) return OpenResult::Unreadable;
+    _dirty = !_values.empty();
+    return _values.empty() ? OpenResult::SetAside : OpenResult::Recovered;
+}
+
+bool PreferenceStore::SetAside(const fs::path& target, const std::string& reason, const std::string& kept) {
+    const fs::path aside = DamagedName(target);
     std::error_code ec;
-    fs::rename(_file, aside, ec);
+    fs::rename(target, aside, ec);
     if (ec) {
-        Log::Error("prefs: " + _file.string() + " is damaged (" + reason + ") and cannot be moved to " + aside.string() +
-                   ": " + ec.message() + "; starting with defaults, and the file will not be overwritten");
+        Log::Error("prefs: " + target.string() + " is damaged (" + reason + ") and cannot be moved to " + aside.string() +
+                   ": " + ec.message() + "; " + kept + " in memory, and the file will not be overwritten");
         _keepExistingFile = true;
         return false;
     }
-    Log::Warning("prefs: " + _file.string() + " is damaged (" + reason + "); moved it to " + aside.string() +
-                 " and starting with defaults");
+    Log::Warning("prefs: " + target.string() + " is damaged (" + reason + "); moved it to " + aside.string() + " and " +
+                 (_values.empty() ? std::string("starting with defaults") : kept));
     return true;
 }
 
@@ -142,8 +198,13 @@ std::vector<PreferenceEntry> PreferenceStore::Entries() const {
 bool PreferenceStore::Flush() {
     if (!_dirty || _file.empty()) return true;
     try {
+        if (_readOnly) {
+            Log::Error("prefs: not saving: " + _file.string() + " was opened only to be read");
+            return false;
+        }
         if (_keepExistingFile) {
             Log::Error("prefs: not saving, so as not to overwrite " + _file.string() + ", which could not be read");
+            ReportSaveFailure("the file could not be read");
             return false;
         }
         std::optional<std::string> bytes = PreferenceFile::Encode(_values);
@@ -151,22 +212,45 @@ bool PreferenceStore::Flush() {
             Log::Error("prefs: cannot encode the store (text that is not UTF-8); nothing saved");
             return false;
         }
+        const fs::path target = Resolved(_file);
         // The folder may have been removed while the game ran; bring it back rather than lose the save.
         std::error_code ec;
-        fs::create_directories(_file.parent_path(), ec);
+        fs::create_directories(target.parent_path(), ec);
+        if (_fileIsGood) KeepLastGoodCopy(target);
         std::string error;
-        if (!WriteFileAtomically(_file, *bytes, error)) {
-            Log::Error("prefs: cannot save " + _file.string() + ": " + error + "; the previous file is kept");
+        if (!WriteFileAtomically(target, *bytes, error)) {
+            Log::Error("prefs: cannot save " + target.string() + ": " + error + "; the previous file is kept");
+            ReportSaveFailure(error);
             return false;
         }
         _dirty = false;
+        _fileIsGood = true;
+        ++_filesWritten;
         return true;
     } catch (const std::exception& e) {
         Log::Error(std::string("prefs: cannot save ") + _file.string() + ": " + e.what());
+        ReportSaveFailure(e.what());
     } catch (...) {
         Log::Error("prefs: cannot save " + _file.string() + ": unknown error");
+        ReportSaveFailure("unknown error");
     }
     return false;
+}
+
+// The file about to be replaced gets a second name, so that the state before this save survives
+// whatever later happens to the file. A hard link: no bytes are copied. Where links are not
+// possible, there is simply no copy.
+void PreferenceStore::KeepLastGoodCopy(const fs::path& target) {
+    const std::string copy = LastGoodOf(target).string();
+    const std::string linking = copy + ".tmp";
+    ::unlink(linking.c_str());
+    if (::link(target.c_str(), linking.c_str()) != 0) return;
+    if (::rename(linking.c_str(), copy.c_str()) != 0) ::unlink(linking.c_str());
+}
+
+void PreferenceStore::ReportSaveFailure(const std::string& error) {
+    ++_failedSaves;
+    if (_onSaveFailed) _onSaveFailed(error);
 }
 
 }  // namespace engine

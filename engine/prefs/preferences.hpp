@@ -23,7 +23,8 @@ public:
 
     // Flushes the store that was open, then loads the one in `folder`.
     PreferenceStore::OpenResult Open(const std::filesystem::path& folder);
-    bool Flush() { return _store.Flush(); }
+    // Writes the store now, or, inside a PreferenceBatch, once the outermost batch ends.
+    bool Flush();
 
     int GetInt(std::string_view key, int defaultValue = 0) const { return _store.GetInt(key, defaultValue); }
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const {
@@ -39,7 +40,26 @@ public:
     const PreferenceStore& store() const { return _store; }
 
 private:
+    friend class PreferenceBatch;
     PreferenceStore _store;
+    int _batchDepth = 0;
+    bool _flushWaiting = false;
+};
+
+// Changes that belong together reach the file in one write: flushes asked for while a batch is
+// alive wait, and the outermost batch's end does one flush if any was asked for. A kill can then
+// never leave half of them saved.
+//
+//     { PreferenceBatch together(prefs); level.Complete(prefs); next.Open(prefs); }
+class PreferenceBatch {
+public:
+    explicit PreferenceBatch(Preferences& preferences) : _preferences(preferences) { ++_preferences._batchDepth; }
+    ~PreferenceBatch();
+    PreferenceBatch(const PreferenceBatch&) = delete;
+    PreferenceBatch& operator=(const PreferenceBatch&) = delete;
+
+private:
+    Preferences& _preferences;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/svg_info.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -64,6 +65,14 @@ bool ReadSvgInfo(std::string_view text, SvgInfo& info, std::string& error) {
             if (fw > 0) info.width = fw, info.height = fw * vb[3] / vb[2];
             else if (fh > 0) info.height = fh, info.width = fh * vb[2] / vb[3];
             else info.width = vb[2], info.height = vb[3];
+        }
+        if (!(info.width <= MAX_SPRITE_SIDE && info.height <= MAX_SPRITE_SIDE)) {
+            char size[64];
+            std::snprintf(size, sizeof size, "%g x %g px", static_cast<double>(info.width), static_cast<double>(info.height));
+            problem = std::string(size) + " is larger than the " + std::to_string(static_cast<int>(MAX_SPRITE_SIDE)) +
+                      " px a side a sprite may have";
+            info.width = info.height = 0;
+            return;
         }
         std::vector<float> n;
         if (const std::string* p = tag.Find("data-pivot")) {

@@ -12,6 +12,9 @@
 
 namespace engine {
 
+// The largest side, in design pixels, that a sprite may have; real art stays far below it.
+inline constexpr float MAX_SPRITE_SIDE = 4096;
+
 struct SvgInfo {
     float width = 0;   // 0 when the file gives no usable size
     float height = 0;

@@ -51,7 +51,7 @@ void VideoPlayer::ReportError(const std::string& message) {
     Weak<VideoPlayer> self(this);
     const auto listeners = _errorListeners;
     for (const auto& [id, listener] : listeners) {
-        CallListener("error", [&] { listener(*this, full); });
+        CallListener("error", [&, &call = listener] { call(*this, full); });
         if (!self) return;
     }
 }
@@ -139,7 +139,7 @@ void VideoPlayer::Advance(double seconds) {
     if (!self) return;
     const auto listeners = _endListeners;
     for (const auto& [id, listener] : listeners) {
-        CallListener("end", [&] { listener(*this); });
+        CallListener("end", [&, &call = listener] { call(*this); });
         if (!self) return;
     }
 }

@@ -1,5 +1,6 @@
 #include "game/managers/game_manager.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -58,6 +59,13 @@ std::string LevelName(int id) { return StringFormat::Format("Level {0:D3}", id);
 void GameManager::Awake() {
     RegisterInstance(this);
     LoadData();
+    engine::Weak<GameManager> self(this);
+    preferenceStore().store().SetSaveFailedHandler([self](const std::string&) {
+        GameManager* manager = self.Get();
+        if (!manager || manager->_toldSavesFail) return;
+        manager->_toldSavesFail = true;
+        manager->ui().ShowMessage(PROGRESS_NOT_SAVED_MESSAGE);
+    });
 }
 
 void GameManager::OnEnable() {
@@ -81,16 +89,18 @@ ILevelFlowUI& GameManager::ui() const { return world().GetSystem<LevelFlowUI>().
 
 // ---- saved data ------------------------------------------------------------------------------
 
+int GameManager::PlayableLevels(int configuredMaxLevelId, int listed) {
+    if (configuredMaxLevelId == EVERY_LISTED_LEVEL) return listed;
+    return std::clamp(configuredMaxLevelId, 0, listed);
+}
+
 void GameManager::LoadData() {
     engine::Preferences& store = preferenceStore();
-    if (maxLevelId < 0) {
+    const int listed = static_cast<int>(levels.size());
+    if (maxLevelId < 0 && maxLevelId != EVERY_LISTED_LEVEL)
         engine::Log::Error("Max level id can't be negative (" + std::to_string(maxLevelId) + "); no level is playable");
-        maxLevelId = 0;
-    }
-    if (static_cast<int>(levels.size()) < maxLevelId) {
-        engine::Log::Error("Max level id can't be more than levels count");
-        maxLevelId = static_cast<int>(levels.size());
-    }
+    if (maxLevelId > listed) engine::Log::Error("Max level id can't be more than levels count");
+    maxLevelId = PlayableLevels(maxLevelId, listed);
     // Entries beyond maxLevelId keep their configured id and state and are never loaded.
     for (int i = 0; i < maxLevelId; ++i) {
         levels[i].id = i + 1;
@@ -180,8 +190,12 @@ void GameManager::CompleteLevel(std::function<void()> callback) {
     }
     const int id = room->GetLevelData().id;
     room->Open(std::move(callback));
-    CompleteLevelRecord(id);
-    OpenLevelRecord(id + 1);
+    {
+        // Both states in one write: a kill between two writes would leave the next room unopened.
+        engine::PreferenceBatch together(preferenceStore());
+        CompleteLevelRecord(id);
+        OpenLevelRecord(id + 1);
+    }
     room->SetLevelData(GetLevelData(id));
     LogLevelEvent(LEVEL_COMPLETED_EVENT, id);
 }
@@ -338,6 +352,7 @@ void GameManager::GiveUpLoading() {
     flow.ShowMenuScreen();
     flow.UnlockGates();
     flow.OpenGates();
+    flow.ShowMessage(ROOM_NOT_LOADED_MESSAGE);
 }
 
 void GameManager::StopLoading() {

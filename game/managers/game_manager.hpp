@@ -14,12 +14,14 @@
 //      requested, the rating dialog offered when this is the rating level, "level_{0:D3}_started"
 //      logged, and one second later the gates open.
 // A room template that does not load or has no LevelController ("LevelController component is
-// required!") is not kept: the gates open again on the menu, with the level's progress untouched.
+// required!") is not kept: the gates open again on the menu, with the level's progress untouched,
+// and a short message tells the player. When a save of the preference store fails, the player is
+// told once a run (the progress stays in memory and later saves try again).
 //
 // Progress only moves forward: completing level n saves n Completed and opens n + 1; skipping n
-// opens n + 1 and leaves n Opened. After the last playable level (maxLevelId) its corridor and the
-// menu's Continue show the LastLevel dialog. With no playable level at all (maxLevelId 0) Continue
-// shows that dialog too, and nothing is ever loaded.
+// opens n + 1 and leaves n Opened. After the last playable level (the list's last, or maxLevelId
+// when that caps it) its corridor and the menu's Continue show the LastLevel dialog. With no
+// playable level at all (maxLevelId 0) Continue shows that dialog too, and nothing is ever loaded.
 //
 // A picked item (PickupEntityEvent) goes into the first free cell of the inventory bar
 // (UICell::PushEntity with the record's `silent`); with the bar full it goes nowhere.
@@ -69,12 +71,24 @@ public:
     static constexpr const char* LEVEL_STARTED_EVENT = "level_{0:D3}_started";
     static constexpr const char* LEVEL_COMPLETED_EVENT = "level_{0:D3}_completed";
     static constexpr const char* LEVEL_SKIPPED_EVENT = "level_{0:D3}_skipped";
+    // Shown over the menu when a room cannot be loaded, and once a run when progress cannot be saved.
+    static constexpr const char* ROOM_NOT_LOADED_MESSAGE = "MessageRoomNotLoaded";
+    static constexpr const char* PROGRESS_NOT_SAVED_MESSAGE = "MessageProgressNotSaved";
+
+    // maxLevelId left at this: every level of the list is playable.
+    static constexpr int EVERY_LISTED_LEVEL = -1;
+    // The number of playable levels a configured maxLevelId gives with `listed` levels in the list:
+    // all of them for EVERY_LISTED_LEVEL, never more than the list, none for a negative number.
+    static int PlayableLevels(int configuredMaxLevelId, int listed);
 
     // Configured in the template: the corridor placed behind a room whose theme has no corridor
     // of its own, the number of playable levels, the corridor per theme, and one record per level
-    // (entry i is level i + 1; each entry's path configured).
+    // (entry i is level i + 1; each entry's path configured). The number of playable levels
+    // follows from the list unless `maxLevelId` caps it (a smaller number plays only the first
+    // ones; one larger than the list is refused by the asset checker and cut to the list here).
+    // After Awake it holds the number in effect.
     engine::AssetRef<engine::Template> corridorPrefab;
-    int maxLevelId = 0;
+    int maxLevelId = EVERY_LISTED_LEVEL;
     std::vector<LevelController::PortalTransformData> portalsData;
     std::vector<Data::LevelData> levels;
 
@@ -146,6 +160,7 @@ private:
     engine::RoutineHandle _loadTask;
     int _loadRequest = 0;  // counts the loads asked for; a gates callback of an older one is dropped
     bool _loading = false;
+    bool _toldSavesFail = false;  // the player has been told that progress cannot be saved
 };
 
 }  // namespace Game::Managers

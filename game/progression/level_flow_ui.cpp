@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "game/localisation/language_manager.hpp"
 #include "game/ui/dialogs/ui_dialog.hpp"
 #include "game/ui/screens/ui_screen.hpp"
 #include "game/ui/ui_gates.hpp"
 #include "game/ui/ui_hover.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/ui_notifications.hpp"
 
 namespace Game::Managers {
 
@@ -42,6 +44,13 @@ public:
     void ShowMenuScreen() override { SwitchScreen(UIScreen::Type::Menu); }
     void ShowLastLevelDialog() override { ShowDialog(UIDialog::Type::LastLevel); }
     void ShowRateDialog() override { ShowDialog(UIDialog::Type::Rate); }
+    void ShowMessage(const std::string& key) override {
+        UIManager* ui = UIManager::Instance();
+        UI::UINotifications* notifications = ui ? ui->GetNotificationsController() : nullptr;
+        if (!notifications) return;
+        LanguageManager* language = LanguageManager::Instance();
+        notifications->ShowMessage(language ? language->GetValue(key) : key);
+    }
 
 private:
     static UI::UIGates* Gates() {

@@ -13,6 +13,7 @@
 //   ShowMenuScreen()       UIManager::SwitchScreen(Menu, none)
 //   ShowLastLevelDialog()  UIManager::ShowDialog(LastLevel, Black, 0.8, none, 0.3, none)
 //   ShowRateDialog()       UIManager::ShowDialog(Rate, Black, 0.8, none, 0.3, none)
+//   ShowMessage(key)       UINotifications::ShowMessage(the translation of key)
 //
 // In a world without UIManager (or without its gates) nothing is shown and the gates count as
 // closed at once: onClosed runs before CloseGates returns. Another implementation can be installed
@@ -23,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/scene/world.hpp"
 
@@ -44,6 +46,8 @@ public:
     virtual void ShowMenuScreen() = 0;
     virtual void ShowLastLevelDialog() = 0;
     virtual void ShowRateDialog() = 0;
+    // A short message over whatever is shown, for a few seconds: the translation of `key`.
+    virtual void ShowMessage(const std::string& key) = 0;
 };
 
 class LevelFlowUI : public engine::System {

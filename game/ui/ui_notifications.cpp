@@ -7,6 +7,8 @@
 #include "engine/reflect/registration.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/ui_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/canvas.hpp"
@@ -81,6 +83,47 @@ void UINotifications::ShowNotification(const std::string& text, engine::Vec3 pos
         done->gameObject().SetActive(false);
         if (UINotifications* pool = self.Get()) pool->_labels.emplace_back(done);
     });
+}
+
+void UINotifications::ShowMessage(const std::string& text) {
+    engine::Text* label = _message.Get();
+    engine::RectTransform* plate = _messagePlate.Get();
+    if (!label || !plate) {
+        // A dark plate under the text: the message must read over any background.
+        engine::GameObject& made = engine::CreateUIObject(world(), "MessagePlate", &transform());
+        plate = engine::RectTransformOf(made);
+        auto& image = made.AddComponent<engine::Image>();
+        image.SetColor(MESSAGE_PLATE);
+        image.raycastTarget = false;
+        label = MakeLabel();
+        if (!label || !plate) return;
+        label->transform().SetParent(&made.transform(), false);
+        if (auto* rect = label->GetComponent<engine::RectTransform>()) {
+            rect->SetAnchors({0, 0}, {1, 1});
+            rect->SetSizeDelta({-40, -20});
+            rect->SetAnchoredPosition({0, 0});
+        }
+        label->wrap = true;
+        _message = label;
+        _messagePlate = plate;
+    }
+    label->SetText(text);
+    label->gameObject().SetActive(true);
+    plate->gameObject().SetActive(true);
+    plate->transform().SetAsLastSibling();  // over the score labels
+    plate->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    plate->SetSizeDelta(MESSAGE_SIZE);
+    world().GetSystem<engine::TweenManager>().StopAll(*plate);
+    plate->SetAnchoredPosition(MESSAGE_POSITION);
+    engine::Weak<engine::RectTransform> weak(plate);
+    engine::tween::MoveAnchored(*plate, MESSAGE_POSITION + engine::Vec2{0, RISE / 4}, MESSAGE_TIME).WhenFinished([weak] {
+        if (engine::RectTransform* done = weak.Get()) done->gameObject().SetActive(false);
+    });
+}
+
+engine::Text* UINotifications::message() const {
+    engine::Text* label = _message.Get();
+    return label && label->gameObject().activeInHierarchy() ? label : nullptr;
 }
 
 ROOMLOCK_REGISTER_COMPONENT(UINotifications, [](auto& t) { t.Field("notificationPrefab", &UINotifications::notificationPrefab); });

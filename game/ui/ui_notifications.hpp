@@ -10,6 +10,7 @@
 //       (vx, vy) with the main camera gives the anchored position (vx * width - width / 2,
 //       vy * height - height / 2), the label's anchors and pivot being centred. The label rises 100
 //       canvas units over one second, then goes back to the pool.
+//   ShowMessage(text)  a message in the middle of the screen for a few seconds.
 #pragma once
 
 #include <string>
@@ -39,6 +40,18 @@ public:
 
     void ShowNotification(const std::string& text, engine::Vec3 position);
 
+    // A short message above the middle of the screen (a room that did not load, progress that
+    // cannot be saved): one label of its own on a dark plate of MESSAGE_SIZE, which drifts up a
+    // little over MESSAGE_TIME seconds and goes; taps pass through it. A new message replaces the
+    // one shown.
+    static constexpr float MESSAGE_TIME = 4.0f;
+    static constexpr engine::Vec2 MESSAGE_SIZE{920, 220};
+    static constexpr engine::Vec2 MESSAGE_POSITION{0, 280};  // above the middle, clear of the menu's buttons
+    static constexpr engine::Color MESSAGE_PLATE{0.04f, 0.05f, 0.08f, 0.85f};
+    void ShowMessage(const std::string& text);
+    // The message label while it is shown; none otherwise.
+    engine::Text* message() const;
+
     engine::Vec2 canvasSize() const { return _canvasSize; }
     // Labels waiting in the pool.
     size_t idleCount() const { return _labels.size(); }
@@ -53,6 +66,8 @@ private:
     engine::Weak<engine::RectTransform> _canvas;
     engine::Vec2 _canvasSize{};
     std::vector<engine::Weak<engine::Text>> _labels;  // a stack: the back is taken first
+    engine::Weak<engine::Text> _message;
+    engine::Weak<engine::RectTransform> _messagePlate;
 };
 
 }  // namespace Game::UI

@@ -1,6 +1,10 @@
 // Reading walkthrough scripts: every step form, and mistakes named by file and line.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "app/walkthrough_script.hpp"
 
 using app::ParseWalkScript;
@@ -142,6 +146,45 @@ TEST(WalkScriptTest, MistakesNameTheFileAndLine) {
         EXPECT_EQ(parsed.error.rfind(std::string("bad.walk:3: ") + c.error, 0), 0u) << c.line << " -> " << parsed.error;
         EXPECT_TRUE(parsed.script.steps.empty()) << c.line;
     }
+}
+
+// Times past a day of game time would overflow the frame count (and never end); a byte-order mark
+// would otherwise show up as part of the first step's name.
+TEST(WalkScriptTest, OutOfRangeTimesAndAByteOrderMarkAreClearErrors) {
+    struct Case {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"wait 1\nwait 36000000\n", "bad.walk:2: SECONDS must be at most 86400 (a day of game time), got 36000000"},
+        {"wait 1\nwait 1e308\n", "bad.walk:2: SECONDS must be at most 86400 (a day of game time), got 1e308"},
+        {"wait 1\nwait until screen Menu within 1000000000\n",
+         "bad.walk:2: the time limit must be at most 86400 (a day of game time), got 1000000000"},
+        {"wait 1\ndrag Ring by 1 2 1e39\n", "bad.walk:2: SECONDS must be at most 86400 (a day of game time), got 1e39"},
+        {"wait 1\ndrag Ring by 1e39 2\n", "bad.walk:2: DX is out of range, got '1e39'"},
+        {"\xEF\xBB\xBFwait 1\n", "bad.walk:1: the file starts with a byte-order mark; save it as UTF-8 without one"},
+    };
+    for (const Case& c : cases) {
+        auto parsed = ParseWalkScript(c.text, "bad.walk");
+        EXPECT_EQ(parsed.error, c.error) << c.text;
+        EXPECT_TRUE(parsed.script.steps.empty());
+    }
+    // The longest wait allowed is a step like any other.
+    auto longest = ParseWalkScript("wait 86400\n", "long.walk");
+    ASSERT_EQ(longest.error, "");
+    EXPECT_EQ(longest.script.steps[0].seconds, 86400.0f);
+}
+
+TEST(WalkScriptTest, AFolderOrPipeIsNotAScript) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "walk-odd-files";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "dir.walk");
+    const std::string pipe = (folder / "pipe.walk").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // Neither blocks on the pipe nor reads a folder as an empty script.
+    EXPECT_EQ(app::LoadWalkScript((folder / "dir.walk").string()).error,
+              (folder / "dir.walk").string() + ": is a folder, not a walkthrough");
+    EXPECT_EQ(app::LoadWalkScript(pipe).error, pipe + ": is not a regular file (a pipe, socket or device)");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(WalkScriptTest, RoomStepsAndTheProgressHeader) {

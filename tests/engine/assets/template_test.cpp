@@ -409,6 +409,32 @@ TEST_F(TemplateTest, ProblemsNameTheFileAndTheJsonPath) {
     }
 }
 
+// Nesting beyond any real template is refused with one line naming the file and the limit, before
+// the parser recurses or copies a path per level (10,000 levels used to overflow the stack).
+TEST_F(TemplateTest, NestingDeeperThanTheLimitIsOneClearProblem) {
+    auto nodes = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += "{\"name\": \"N\", \"children\": [";
+        text += "{}";
+        for (int i = 0; i < depth; ++i) text += "]}";
+        return text;
+    };
+    const std::string arrays = "{\"components\": [{\"type\": \"TplDoor\", \"fields\": {\"opened\": " +
+                               std::string(100000, '[') + std::string(100000, ']') + "}}]}";
+    for (const std::string& text : {nodes(10000), nodes(100), arrays}) {
+        std::vector<std::string> errors;
+        EXPECT_FALSE(Template::Parse(assets, "templates/deep.json", text, errors));
+        ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        EXPECT_EQ(errors[0], "templates/deep.json: nested more than 128 levels deep (objects and arrays); "
+                             "a template may nest at most 128");
+    }
+    // Up to the limit it is an ordinary template.
+    std::vector<std::string> errors;
+    auto deepest = Template::Parse(assets, "templates/deep.json", nodes(63), errors);
+    ASSERT_TRUE(deepest) << ::testing::PrintToString(errors);
+    EXPECT_EQ(deepest->nodes().size(), 64u);
+}
+
 TEST_F(TemplateTest, ATemplateWithProblemsIsLoggedAndNotInstantiated) {
     const size_t before = world.objectCount();
     LogCapture log(LogLevel::Error);

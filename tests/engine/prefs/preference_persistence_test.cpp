@@ -149,11 +149,15 @@ TEST_F(PreferencePersistenceTest, FlushWritesOnlyWhenSomethingChanged) {
     }
 }
 
+// Entries that can still be read are kept (see preference_file_safety_test.cpp); the rest of a
+// damaged file gives the defaults.
 TEST_F(PreferencePersistenceTest, ADamagedFileIsSetAsideAndDefaultsAreUsed) {
     const std::string good = Save({{"coins", 3}, {"name", std::string("Ann")}});
+    fs::remove(folder / (std::string(PreferenceStore::FILE_NAME) + PreferenceStore::LAST_GOOD_SUFFIX));
     struct Case {
         const char* name;
         std::string bytes;
+        Entries kept = {};
     };
     const std::vector<Case> cases = {
         {"empty file", ""},
@@ -179,9 +183,11 @@ TEST_F(PreferencePersistenceTest, ADamagedFileIsSetAsideAndDefaultsAreUsed) {
         {"int too small", R"({"format": "roomlock-prefs", "version": 1, "entries": [{"key": "a", "type": "int", "value": -2147483649}]})"},
         {"string given a number", R"({"format": "roomlock-prefs", "version": 1, "entries": [{"key": "a", "type": "string", "value": 3}]})"},
         {"string given null", R"({"format": "roomlock-prefs", "version": 1, "entries": [{"key": "a", "type": "string", "value": null}]})"},
-        {"repeated key", R"({"format": "roomlock-prefs", "version": 1, "entries": [{"key": "a", "type": "int", "value": 1}, {"key": "a", "type": "int", "value": 2}]})"},
+        {"repeated key", R"({"format": "roomlock-prefs", "version": 1, "entries": [{"key": "a", "type": "int", "value": 1}, {"key": "a", "type": "int", "value": 2}]})",
+         {{"a", 1}}},
         {"not UTF-8", "{\"format\": \"roomlock-prefs\", \"version\": 1, \"entries\": [{\"key\": \"\xFF\", \"type\": \"int\", \"value\": 1}]}"},
-        {"a good entry before a bad one", R"({"format": "roomlock-prefs", "version": 1, "entries": [{"key": "coins", "type": "int", "value": 3}, {"key": "b", "type": "int", "value": true}]})"},
+        {"a good entry before a bad one", R"({"format": "roomlock-prefs", "version": 1, "entries": [{"key": "coins", "type": "int", "value": 3}, {"key": "b", "type": "int", "value": true}]})",
+         {{"coins", 3}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,9 +196,8 @@ TEST_F(PreferencePersistenceTest, ADamagedFileIsSetAsideAndDefaultsAreUsed) {
 
         LogCapture log(LogLevel::Warning);
         PreferenceStore store;
-        EXPECT_EQ(store.Open(folder.path()), OpenResult::SetAside);
-        EXPECT_EQ(store.size(), 0u) << "nothing is half-loaded from a damaged file";
-        EXPECT_EQ(store.GetInt("coins", -1), -1);
+        EXPECT_EQ(store.Open(folder.path()), c.kept.empty() ? OpenResult::SetAside : OpenResult::Recovered);
+        EXPECT_EQ(store.Entries(), c.kept) << "only whole, valid entries are kept";
         EXPECT_FALSE(fs::exists(file()));
 
         std::vector<fs::path> aside = folder.Matching("prefs.json.damaged-");
@@ -208,7 +213,10 @@ TEST_F(PreferencePersistenceTest, ADamagedFileIsSetAsideAndDefaultsAreUsed) {
         ASSERT_TRUE(store.Flush());
         PreferenceStore reread;
         EXPECT_EQ(reread.Open(folder.path()), OpenResult::Loaded);
-        EXPECT_EQ(reread.Entries(), (Entries{{"coins", 9}}));
+        PreferenceMap expected;
+        for (const PreferenceEntry& e : c.kept) expected[e.key] = e.value;
+        expected["coins"] = 9;
+        EXPECT_TRUE(reread.values() == expected);
         EXPECT_EQ(ReadBytes(aside[0]), c.bytes);
     }
 }

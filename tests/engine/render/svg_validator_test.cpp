@@ -2,11 +2,16 @@
 // draws correctly passes clean.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_checker.hpp"
+#include "engine/assets/asset_manager.hpp"
 #include "engine/render/svg_info.hpp"
 #include "engine/render/svg_validator.hpp"
+#include "engine/scene/world.hpp"
 
 using namespace engine;
 
@@ -142,6 +147,49 @@ TEST(SvgInfoTest, DesignSizeAndSpriteSettingsFromTheRoot) {
     EXPECT_NE(error.find("data-border"), std::string::npos);
     EXPECT_FALSE(ReadSvgInfo("<svg data-pivot='middle'/>", info, error));
     EXPECT_FALSE(ReadSvgInfo("<png/>", info, error));
+}
+
+// A sprite larger than any real art would take gigabytes to rasterise (or crash the image library):
+// the size is refused before anything is drawn, by the loader and so by the asset checker.
+TEST(SvgInfoTest, ASpriteSideOver4096PixelsIsRefused) {
+    const char* refused[] = {
+        "<svg width='100000' height='100000'>",
+        "<svg width='1e9' height='10'>",
+        "<svg width='10' height='4097'>",
+        "<svg viewBox='0 0 5000 10'>",
+        "<svg width='50in' height='1in'>",
+        "<svg width='inf' height='10'>",
+        "<svg viewBox='0 0 10 10' height='8000'>",
+    };
+    for (const char* root : refused) {
+        SvgInfo info;
+        std::string error;
+        EXPECT_FALSE(ReadSvgInfo(std::string(root) + "</svg>", info, error)) << root;
+        EXPECT_NE(error.find("larger than the 4096 px a side a sprite may have"), std::string::npos) << root << ": " << error;
+    }
+    SvgInfo info;
+    std::string error;
+    EXPECT_TRUE(ReadSvgInfo("<svg width='4096' height='4096'></svg>", info, error)) << error;
+}
+
+TEST(SvgInfoTest, TheCheckerReportsAnOversizedSprite) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "svg-size-check";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "sprites");
+    std::ofstream(root / "sprites/huge.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='100000' height='100000'/>";
+    std::ofstream(root / "sprites/fine.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'/>";
+    World world;
+    AssetManager& assets = world.GetSystem<AssetManager>();
+    assets.SetRoot(root);
+    AssetChecker checker(assets);
+    checker.Run();
+    std::vector<std::string> files;  // this test program registers a duplicate type on purpose
+    for (const std::string& line : checker.problems())
+        if (line.rfind("registry: ", 0) != 0) files.push_back(line);
+    ASSERT_EQ(files.size(), 1u) << ::testing::PrintToString(files);
+    EXPECT_EQ(files[0].rfind("sprites/huge.svg: ", 0), 0u) << files[0];
+    EXPECT_NE(files[0].find("100000 x 100000 px"), std::string::npos) << files[0];
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

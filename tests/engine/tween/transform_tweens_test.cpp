@@ -14,7 +14,7 @@ using engine::tween::TurnMode;
 
 namespace {
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
+void ExpectTweenedNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -46,10 +46,10 @@ TEST_F(TransformTweensTest, MoveInWorldOrLocalSpace) {
     t.SetParent(&parent.transform());  // stays at the world origin
     tween::Move(t, {12, 4, 0}, 1.0f).WithEasing(Easing::Linear);
     Frames(2);
-    ExpectNear(t.position(), {6, 2, 0});
+    ExpectTweenedNear(t.position(), {6, 2, 0});
     Frames(2);
-    ExpectNear(t.position(), {12, 4, 0});
-    ExpectNear(t.localPosition(), {1, 2, 0});
+    ExpectTweenedNear(t.position(), {12, 4, 0});
+    ExpectTweenedNear(t.localPosition(), {1, 2, 0});
 
     tween::Move(t, {3, -1, 5}, 0.5f, Space::Local);
     Frames(2);
@@ -106,7 +106,7 @@ TEST_F(TransformTweensTest, TurnAllAxesAndInWorldSpace) {
     EXPECT_NEAR(TurnedZ(1.0f), 540, 1e-3f);
     tween::Turn(t, {30, 20, -350}, 0.5f, TurnMode::Shortest, Space::Local);
     Frames(2);
-    ExpectNear(t.localEulerAngles(), {30, 20, 10});
+    ExpectTweenedNear(t.localEulerAngles(), {30, 20, 10});
 
     GameObject& parent = world.CreateObject("parent");
     parent.transform().SetLocalEulerAngles({0, 0, 90});
@@ -120,7 +120,7 @@ TEST_F(TransformTweensTest, TurnAllAxesAndInWorldSpace) {
 TEST_F(TransformTweensTest, ScaleUniformOrPerAxis) {
     tween::Scale(t, 2.0f, 0.5f).WithEasing(Easing::Linear);
     world.Step(0.25f);
-    ExpectNear(t.localScale(), {1.5f, 1.5f, 1.5f});
+    ExpectTweenedNear(t.localScale(), {1.5f, 1.5f, 1.5f});
     world.Step(0.25f);
     EXPECT_EQ(t.localScale(), (Vec3{2, 2, 2}));
     tween::Scale(t, Vec3{1, 3, 1}, 0.25f);
@@ -217,7 +217,7 @@ TEST_F(TransformTweensTest, PathKeepsConstantSpeedAlongItsLength) {
     const Vec3 expected[] = {{1.75f, 0, 0}, {3, 0.5f, 0}, {3, 2.25f, 0}, {3, 4, 0}};
     for (const Vec3& e : expected) {
         world.Step(0.25f);
-        ExpectNear(t.position(), e);
+        ExpectTweenedNear(t.position(), e);
     }
     EXPECT_EQ(t.position(), (Vec3{3, 4, 0}));
 
@@ -227,9 +227,9 @@ TEST_F(TransformTweensTest, PathKeepsConstantSpeedAlongItsLength) {
     GameObject& child = world.CreateObject("child", &parent.transform());
     tween::MoveAlong(child.transform(), {{1, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 1.0f, Space::Local).WithEasing(Easing::Linear);
     Frames(2);
-    ExpectNear(child.transform().position(), {1, 10, 0});
+    ExpectTweenedNear(child.transform().position(), {1, 10, 0});
     Frames(2);
-    ExpectNear(child.transform().position(), {2, 10, 0});
+    ExpectTweenedNear(child.transform().position(), {2, 10, 0});
 
     LogCapture log(LogLevel::Error);
     EXPECT_FALSE(tween::MoveAlong(t, {}, 1.0f).IsAlive());

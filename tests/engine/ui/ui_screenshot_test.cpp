@@ -22,7 +22,7 @@ const char* BADGE_SVG = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" h
 </svg>)";
 
 constexpr Color32 BACKGROUND{26, 26, 31, 255};
-constexpr Color32 BLUE{42, 111, 219, 255};
+constexpr Color32 SHOT_BLUE{42, 111, 219, 255};
 constexpr Color32 YELLOW{255, 210, 63, 255};
 
 TEST(UiScreenshotTest, SpriteFilledImageAndCyrillicLabel) {
@@ -65,11 +65,11 @@ TEST(UiScreenshotTest, SpriteFilledImageAndCyrillicLabel) {
 
     // The world sprite: a yellow disc on a blue rounded square.
     EXPECT_TRUE(PixelNear(*frame, 270, 680, YELLOW, 6));
-    EXPECT_TRUE(PixelNear(*frame, 232, 642, BLUE, 6));
+    EXPECT_TRUE(PixelNear(*frame, 232, 642, SHOT_BLUE, 6));
     EXPECT_TRUE(PixelNear(*frame, 270, 760, BACKGROUND));
     // The filled image: the left half of the same picture, the right half not drawn.
     EXPECT_TRUE(PixelNear(*frame, 130, 450, YELLOW, 6));
-    EXPECT_TRUE(PixelNear(*frame, 85, 450, BLUE, 6));
+    EXPECT_TRUE(PixelNear(*frame, 85, 450, SHOT_BLUE, 6));
     EXPECT_TRUE(PixelNear(*frame, 210, 450, BACKGROUND));
     EXPECT_TRUE(PixelNear(*frame, 255, 400, BACKGROUND));
     // The label: white glyphs in its band only, centred on the screen.

@@ -115,6 +115,7 @@ public:
         Note("ShowRateDialog");
         dialog = "Rate";
     }
+    void ShowMessage(const std::string& key) override { Note("ShowMessage " + key); }
 
     int Count(const std::string& what) const {
         int n = 0;

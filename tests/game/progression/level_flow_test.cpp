@@ -109,6 +109,39 @@ TEST_F(LevelFlowTest, CompletingLevelTenSavesItAndTheCorridorLoadsLevelEleven) {
     EXPECT_EQ(StoredState(11), 1) << "loading level 11 changes no progress";
 }
 
+// A kill between two saves once left the next room unopened, and Continue led back into the room
+// just solved: completing a room writes both states in one file write.
+TEST_F(LevelFlowTest, CompletingARoomSavesItAndOpensTheNextInOneWrite) {
+    MakeProgress(3, 2);
+    ContinueAndEnter();
+    ASSERT_NE(Room(), nullptr);
+    ASSERT_EQ(Room()->GetLevelData().id, 2);
+    const engine::PreferenceStore& store = world.GetSystem<engine::Preferences>().store();
+    const auto before = store.filesWritten();
+    TapLock();
+    EXPECT_EQ(store.filesWritten() - before, 1u);
+    EXPECT_EQ(StoredState(2), 2);
+    EXPECT_EQ(StoredState(3), 1);
+    EXPECT_FALSE(store.dirty());
+}
+
+// A full disk or a read-only folder used to fail every save with only a log line.
+TEST_F(LevelFlowTest, ThePlayerIsToldOnceWhenProgressCannotBeSaved) {
+    MakeProgress(4, 1);
+    ContinueAndEnter();
+    ASSERT_NE(Room(), nullptr);
+    // Something now stands where the file goes: every save fails.
+    std::filesystem::remove(folder / engine::PreferenceStore::FILE_NAME);
+    std::filesystem::create_directory(folder / engine::PreferenceStore::FILE_NAME);
+    SolveRoom();
+    EXPECT_EQ(ui->Count("ShowMessage MessageProgressNotSaved"), 1);
+    EXPECT_EQ(manager->GetLevelData(2).state, State::Opened) << "the game goes on with the progress in memory";
+    manager->ApplyDataChanges();
+    manager->GetPreferencesData().showTutorial = false;
+    manager->ApplyDataChanges();
+    EXPECT_EQ(ui->Count("ShowMessage MessageProgressNotSaved"), 1) << "once, not at every save";
+}
+
 TEST_F(LevelFlowTest, SkippingALevelLeavesItOpenedAndPlaysARewardedVideo) {
     MakeProgress(8, 4);
     ContinueAndEnter();
@@ -201,6 +234,7 @@ TEST_F(LevelFlowTest, ARoomThatCannotBePlayedLeadsBackToTheMenu) {
     const Case cases[] = {
         {BARE_ROOM, "LevelController component is required!"},
         {"levels/no_such_room.json", "could not be loaded"},
+        {"levels/damaged_room.json", "levels/damaged_room.json: /components/0/fields/type"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -217,9 +251,10 @@ TEST_F(LevelFlowTest, ARoomThatCannotBePlayedLeadsBackToTheMenu) {
         EXPECT_EQ(Room(), nullptr);
         EXPECT_EQ(RoomsInWorld(), 0);
         EXPECT_EQ(world.Find("BareRoom(Clone)"), nullptr) << "the broken room is not left behind the gates";
-        // The player sees the gates close, then open again on the menu.
+        // The player sees the gates close, then open again on the menu with a word of why.
         EXPECT_EQ(ui->Names(), (std::vector<std::string>{"CloseGates", "HideDialogInstantly", "ResetInventory",
-                                                         "ShowMenuScreen", "UnlockGates", "OpenGates"}));
+                                                         "ShowMenuScreen", "UnlockGates", "OpenGates",
+                                                         "ShowMessage MessageRoomNotLoaded"}));
         EXPECT_EQ(ui->screen, "Menu");
         EXPECT_FALSE(ui->gatesClosed);
         EXPECT_TRUE(analytics->events.empty()) << "the level never started";
