@@ -77,7 +77,11 @@ std::string ColourText(engine::Color32 c) {
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
-TEST_F(RoomFramePicturesTest, EveryThemeWithItsDoorsShutAndOpen) {
+// One test per window shape (the portrait design, a wide and a square window), so each stays
+// quick under the sanitizers.
+class RoomFramePicturesAtWidth : public RoomFramePicturesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RoomFramePicturesAtWidth, EveryThemeWithItsDoorsShutAndOpen) {
     struct Case {
         const char* key;
         LevelController::LevelType type;
@@ -92,7 +96,8 @@ TEST_F(RoomFramePicturesTest, EveryThemeWithItsDoorsShutAndOpen) {
         {"steampunk", LevelController::LevelType::Steampunk},
     };
     // A fresh boot for every picture pair: the level flow shows an interstitial every few levels.
-    for (int width : {WIDTH, WIDE, SQUARE}) {
+    {
+        const int width = GetParam();
         const std::string size = width == WIDTH ? "" : (width == WIDE ? "_wide" : "_square");
         std::vector<std::pair<std::string, std::shared_ptr<engine::Texture>>> themes;
         for (const Case& c : cases) {
@@ -148,5 +153,11 @@ TEST_F(RoomFramePicturesTest, EveryThemeWithItsDoorsShutAndOpen) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RoomFramePicturesAtWidth, ::testing::Values(WIDTH, WIDE, SQUARE),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == WIDTH ? std::string("Portrait")
+                                                        : (info.param == WIDE ? std::string("Wide") : std::string("Square"));
+                         });
 
 }  // namespace
