@@ -28,10 +28,14 @@ bool WriteWalkProgress(engine::PreferenceStore& store, int completed, std::strin
 }
 
 int ShippedPlayableLevels() {
+    // Under an inactive holder: the manager reads no saved data and looks for no other manager.
     engine::World world;
-    engine::GameObject* root = engine::Instantiate(world, "templates/managers/game.json");
+    engine::GameObject& holder = world.CreateObject("LevelList");
+    holder.SetActive(false);
+    engine::GameObject* root = engine::Instantiate(world, "templates/managers/game.json", &holder.transform());
     auto* manager = root ? root->GetComponent<Game::Managers::GameManager>() : nullptr;
-    return manager ? manager->maxLevelId : -1;
+    if (!manager) return -1;
+    return Game::Managers::GameManager::PlayableLevels(manager->maxLevelId, manager->GetLevelsTotal());
 }
 
 }  // namespace app

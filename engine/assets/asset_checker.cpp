@@ -10,11 +10,32 @@
 #include "engine/assets/template.hpp"
 #include "engine/core/log.hpp"
 #include "engine/reflect/type_registry.hpp"
+#include "engine/scene/configuration_check.hpp"
 #include "engine/scene/world.hpp"
 
 namespace engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::pair<std::string, AssetChecker::Check>>& RegisteredChecks() {
+    static std::vector<std::pair<std::string, AssetChecker::Check>> checks;
+    return checks;
+}
+
+}  // namespace
+
+bool AssetChecker::AddCheck(std::string name, Check check) {
+    auto& checks = RegisteredChecks();
+    for (auto& [known, existing] : checks)
+        if (known == name) {
+            existing = std::move(check);
+            return true;
+        }
+    checks.emplace_back(std::move(name), std::move(check));
+    return true;
+}
 
 void AssetChecker::Report(std::string line, std::ostream* out) {
     if (out) *out << line << '\n';
@@ -54,12 +75,20 @@ int AssetChecker::Run(std::ostream* out) {
                 if (auto tpl = _manager.Find<Template>(file)) {
                     LogCapture capture(LogLevel::Error);
                     GameObject* copy = Instantiate(scratch, *tpl, &holder.transform());
+                    std::vector<std::string> configuration;
+                    if (copy) configuration = CheckConfigurations(*copy, file);
                     if (copy) scratch.DestroyImmediate(copy);
                     for (auto& line : capture.Lines()) Report(line, out);
+                    for (auto& line : configuration) Report(std::move(line), out);
                 }
             }
         }
         if (checked) ++_filesChecked;
+        _manager.ReleaseUnused();
+    }
+    for (const auto& [name, check] : RegisteredChecks()) {
+        LogCapture capture(LogLevel::Error);
+        check(_manager, [&](std::string line) { Report(std::move(line), out); });
         _manager.ReleaseUnused();
     }
     return static_cast<int>(_problems.size());

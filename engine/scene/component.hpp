@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class ConfigurationCheck;
 class GameObject;
 class Transform;
 class World;
@@ -35,6 +36,9 @@ public:
     virtual std::string_view TypeName() const { return "Component"; }
     // Components that cannot be disabled or removed (the transform) say so.
     virtual bool IsTransform() const { return false; }
+    // Reports the component's own bad configuration (see configuration_check.hpp); the asset checker
+    // asks every component of every template. Reads configured fields only: no hook has run.
+    virtual void CheckConfiguration(ConfigurationCheck&) const {}
 
     // Lifecycle hooks, in the order they are called.
     virtual void Awake() {}

@@ -1,3 +1,4 @@
+#include "engine/scene/configuration_check.hpp"
 #include "game/hints/combine_items_hint.hpp"
 
 #include "engine/reflect/registration.hpp"
@@ -27,6 +28,11 @@ void CombineItemsHint::Show() {
         HintEffects::PlaceOnCell(p.effect->transform(), *p.cell);
         HintEffects::Play(p.effect);
     }
+}
+
+void CombineItemsHint::CheckConfiguration(engine::ConfigurationCheck& check) const {
+    check.Require("_alphaEntity", _alphaEntity);
+    check.Require("_betaEntity", _betaEntity);
 }
 
 }  // namespace Game::Hints

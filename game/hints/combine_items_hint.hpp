@@ -21,6 +21,8 @@ public:
     engine::Weak<Items::Entity> _betaEntity;
 
     void Show() override;
+    // --check-assets: both items are required.
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
 };
 
 }  // namespace Game::Hints

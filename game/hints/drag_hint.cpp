@@ -1,3 +1,4 @@
+#include "engine/scene/configuration_check.hpp"
 #include "game/hints/drag_hint.hpp"
 
 #include "engine/core/log.hpp"
@@ -27,6 +28,11 @@ void DragHint::Show() {
     HintEffects::Play(effect);
     HintEffects::Travel(*mover, {from->position(), to->position()}, HintEffects::DurationOf(effect),
                         engine::Easing::ExpoInOut, _travel);
+}
+
+void DragHint::CheckConfiguration(engine::ConfigurationCheck& check) const {
+    check.Require("_fromPointTransform", _fromPointTransform);
+    check.Require("_toPointTransform", _toPointTransform);
 }
 
 }  // namespace Game::Hints

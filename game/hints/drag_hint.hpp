@@ -25,6 +25,8 @@ public:
     // Starts over when shown again while travelling. Nothing without the travelling transform or
     // either point.
     void Show() override;
+    // --check-assets: both ends of the drag are required.
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
 
 private:
     engine::TweenHandle _travel;

@@ -1,3 +1,4 @@
+#include "engine/scene/configuration_check.hpp"
 #include "game/hints/drag_path_hint.hpp"
 
 #include "engine/core/log.hpp"
@@ -26,6 +27,10 @@ void DragPathHint::Show() {
     engine::ParticleSystem* effect = _circleEffect.Get();
     HintEffects::Play(effect);
     HintEffects::Travel(*mover, points, HintEffects::DurationOf(effect), _ease, _travel);
+}
+
+void DragPathHint::CheckConfiguration(engine::ConfigurationCheck& check) const {
+    if (_points.size() < 2) check.Problem("_points", "needs two points at least, has " + std::to_string(_points.size()));
 }
 
 }  // namespace Game::Hints

@@ -27,6 +27,8 @@ public:
     // The points' world positions when shown (points that no longer exist are left out); starts
     // over when shown again while travelling.
     void Show() override;
+    // --check-assets: the path needs two points at least.
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
 
 private:
     engine::TweenHandle _travel;

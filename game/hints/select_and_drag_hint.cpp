@@ -1,3 +1,4 @@
+#include "engine/scene/configuration_check.hpp"
 #include "game/hints/select_and_drag_hint.hpp"
 
 #include "engine/reflect/registration.hpp"
@@ -29,6 +30,11 @@ void SelectAndDragHint::Show() {
     }
     HintEffects::Play(_sceneCircleEffect.Get());
     HintEffects::Play(_inventoryCircleEffect.Get());
+}
+
+void SelectAndDragHint::CheckConfiguration(engine::ConfigurationCheck& check) const {
+    check.Require("_entity", _entity);
+    if (_pathPointsTransform.empty()) check.Problem("_pathPointsTransform", "is required (at least one point)");
 }
 
 }  // namespace Game::Hints

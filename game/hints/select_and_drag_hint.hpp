@@ -30,6 +30,8 @@ public:
     engine::Easing _ease = engine::Easing::ExpoInOut;
 
     void Show() override;
+    // --check-assets: the item and a path to drag it along are required.
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
 
 private:
     engine::TweenHandle _travel;

@@ -1,3 +1,4 @@
+#include "engine/scene/configuration_check.hpp"
 #include "game/hints/tap_hint.hpp"
 
 #include "engine/core/log.hpp"
@@ -20,6 +21,10 @@ void TapHint::Show() {
     }
     if (engine::Transform* target = _targetTransform.Get()) effect->transform().SetPosition(target->position());
     HintEffects::Play(effect);
+}
+
+void TapHint::CheckConfiguration(engine::ConfigurationCheck& check) const {
+    check.Require("_targetTransform", _targetTransform);
 }
 
 }  // namespace Game::Hints

@@ -16,9 +16,12 @@ public:
     ROOMLOCK_COMPONENT_NAME()
 
     engine::Weak<engine::ParticleSystem> _circleEffect;
-    engine::Weak<engine::Transform> _targetTransform;  // or none: the effect stays where it is
+    // Required (--check-assets); should it be gone at run time, the effect stays where it is.
+    engine::Weak<engine::Transform> _targetTransform;
 
     void Show() override;
+    // --check-assets: the circle has to point at something: the target is required.
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
 };
 
 }  // namespace Game::Hints

@@ -1,3 +1,4 @@
+#include "engine/scene/configuration_check.hpp"
 #include "game/hints/use_item_hint.hpp"
 
 #include "engine/reflect/registration.hpp"
@@ -28,6 +29,11 @@ void UseItemHint::LateUpdate() {
     engine::Transform* target = _targetTransform.Get();
     engine::ParticleSystem* effect = _sceneCircleEffect.Get();
     if (target && effect) effect->transform().SetPosition(target->position());
+}
+
+void UseItemHint::CheckConfiguration(engine::ConfigurationCheck& check) const {
+    check.Require("_entity", _entity);
+    check.Require("_targetTransform", _targetTransform);
 }
 
 }  // namespace Game::Hints

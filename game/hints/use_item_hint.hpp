@@ -23,6 +23,8 @@ public:
     engine::Weak<engine::Transform> _targetTransform;
 
     void Show() override;
+    // --check-assets: the item and where to use it are required.
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
     // Keeps the scene circle on the target (which may move) after every frame's updates.
     void LateUpdate() override;
 };

@@ -1,3 +1,4 @@
+#include "engine/scene/configuration_check.hpp"
 #include "game/items/entity.hpp"
 
 #include "engine/core/log.hpp"
@@ -88,6 +89,10 @@ void Entity::Use(bool removeOnUse) {
         if (UIInventory* bar = UIInventory::Current(world()))
             if (UICell* cell = bar->CellWithEntity(this)) cell->Clean();
     if (Hints::HintAdapter* hint = _useHint.Get()) hint->Solve();
+}
+
+void Entity::CheckConfiguration(engine::ConfigurationCheck& check) const {
+    check.Require("inventoryIconDrawable", inventoryIconDrawable);
 }
 
 }  // namespace Game::Items

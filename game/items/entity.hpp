@@ -61,6 +61,8 @@ public:
 
     void Start() override;
     void OnPointerClick(const engine::PointerEventData& eventData) override;
+    // --check-assets: an item shows its icon in the inventory bar, so the icon is required.
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
 
 private:
     PickupEntityEvent _pickupEntityEventData;

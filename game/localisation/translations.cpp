@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "engine/scene/world.hpp"
+#include "game/localisation/room_texts.hpp"
 #include "game/localisation/translation_rows.hpp"
 
 namespace Game {
@@ -13,20 +14,31 @@ namespace Game {
 namespace fs = std::filesystem;
 using engine::SystemLanguage;
 
+namespace {
+
+// The built-in rows, then every room's own (room_texts.hpp).
+std::vector<TranslationRow> WithRoomTexts(std::span<const TranslationRow> rows, const char* RoomText::*language) {
+    std::vector<TranslationRow> all(rows.begin(), rows.end());
+    for (const TranslationRow& row : RoomTextRows(language)) all.push_back(row);
+    return all;
+}
+
+}  // namespace
+
 const TranslationTable& Translations::translationsRU() {
-    static const TranslationTable table("Russian", TranslationRows::Russian());
+    static const TranslationTable table("Russian", WithRoomTexts(TranslationRows::Russian(), &RoomText::ru));
     return table;
 }
 const TranslationTable& Translations::translationsEN() {
-    static const TranslationTable table("English", TranslationRows::English());
+    static const TranslationTable table("English", WithRoomTexts(TranslationRows::English(), &RoomText::en));
     return table;
 }
 const TranslationTable& Translations::translationsDE() {
-    static const TranslationTable table("German", TranslationRows::German());
+    static const TranslationTable table("German", WithRoomTexts(TranslationRows::German(), &RoomText::de));
     return table;
 }
 const TranslationTable& Translations::translationsFR() {
-    static const TranslationTable table("French", TranslationRows::French());
+    static const TranslationTable table("French", WithRoomTexts(TranslationRows::French(), &RoomText::fr));
     return table;
 }
 

@@ -86,14 +86,6 @@ constexpr TranslationRow GERMAN_ROWS[] = {
     {"HOGMessageTakeARest", "Pause!"},
 
     // Tutorial messages
-    {"TutorialLevel001Message01", "Tippen Sie auf den Ring neben der Tür."},
-    {"TutorialLevel001Message02", "Die Tür ist offen! Tippen Sie darauf, um in den nächsten Raum zu gelangen."},
-    {"TutorialLevel002Message01", "Ziehen Sie die Kette ganz nach unten."},
-    {"TutorialLevel003Message01", "Tippen Sie auf den Hebel, um ihn aufzuheben."},
-    {"TutorialLevel003Message02", "Tippen Sie auf den Gegenstand im Inventar, um ihn auszuwählen."},
-    {"TutorialLevel003Message03", "Tippen Sie jetzt auf die Stelle, an der Sie ihn verwenden möchten."},
-    {"TutorialLevel003Message04", "Ziehen Sie den Hebel nach unten."},
-    {"TutorialLevel004Message01", "Schieben Sie das Brett nach rechts."},
     {"TutorialLevel006Message01", "Drehen Sie das Rad, um die Kugel zu rollen."},
     {"TutorialLevel009Message01", "Senken Sie die Speere: Tippen Sie sie an oder ziehen Sie sie nach unten."},
     {"TutorialLevel009Message02", "Verwenden Sie den Gegenstand aus dem Inventar am Baum."},

@@ -86,14 +86,6 @@ constexpr TranslationRow ENGLISH_ROWS[] = {
     {"HOGMessageTakeARest", "Paused!"},
 
     // Tutorial messages
-    {"TutorialLevel001Message01", "Tap the ring beside the door."},
-    {"TutorialLevel001Message02", "The door is open! Tap it to go to the next room."},
-    {"TutorialLevel002Message01", "Pull the chain all the way down."},
-    {"TutorialLevel003Message01", "Tap the lever to pick it up."},
-    {"TutorialLevel003Message02", "Tap the item in your inventory to select it."},
-    {"TutorialLevel003Message03", "Now tap the place where you want to use it."},
-    {"TutorialLevel003Message04", "Pull the lever down."},
-    {"TutorialLevel004Message01", "Slide the plank to the right."},
     {"TutorialLevel006Message01", "Turn the wheel to roll the ball."},
     {"TutorialLevel009Message01", "Lower the spears: tap them or drag them down."},
     {"TutorialLevel009Message02", "Use the item from your inventory on the tree."},

@@ -86,14 +86,6 @@ constexpr TranslationRow FRENCH_ROWS[] = {
     {"HOGMessageTakeARest", "Pause"},
 
     // Tutorial messages
-    {"TutorialLevel001Message01", "Touchez l'anneau à côté de la porte."},
-    {"TutorialLevel001Message02", "La porte est ouverte ! Touchez-la pour passer à la pièce suivante."},
-    {"TutorialLevel002Message01", "Tirez la chaîne jusqu'en bas."},
-    {"TutorialLevel003Message01", "Touchez le levier pour le ramasser."},
-    {"TutorialLevel003Message02", "Touchez l'objet dans votre inventaire pour le sélectionner."},
-    {"TutorialLevel003Message03", "Touchez maintenant l'endroit où vous voulez l'utiliser."},
-    {"TutorialLevel003Message04", "Tirez le levier vers le bas."},
-    {"TutorialLevel004Message01", "Faites glisser la planche vers la droite."},
     {"TutorialLevel006Message01", "Tournez la roue pour faire rouler la boule."},
     {"TutorialLevel009Message01", "Abaissez les lances : touchez-les ou faites-les glisser vers le bas."},
     {"TutorialLevel009Message02", "Utilisez l'objet de votre inventaire sur l'arbre."},

@@ -87,14 +87,6 @@ constexpr TranslationRow RUSSIAN_ROWS[] = {
     {"HOGMessageTakeARest", "Пауза!"},
 
     // Tutorial messages
-    {"TutorialLevel001Message01", "Нажмите на кольцо рядом с дверью."},
-    {"TutorialLevel001Message02", "Дверь открыта! Нажмите на неё, чтобы перейти в следующую комнату."},
-    {"TutorialLevel002Message01", "Потяните цепь до самого низа."},
-    {"TutorialLevel003Message01", "Нажмите на рычаг, чтобы подобрать его."},
-    {"TutorialLevel003Message02", "Нажмите на предмет в инвентаре, чтобы выбрать его."},
-    {"TutorialLevel003Message03", "Теперь нажмите на место, где хотите его применить."},
-    {"TutorialLevel003Message04", "Потяните рычаг вниз."},
-    {"TutorialLevel004Message01", "Сдвиньте доску вправо."},
     {"TutorialLevel006Message01", "Вращайте колесо, чтобы прокатить шар."},
     {"TutorialLevel009Message01", "Опустите копья: нажмите на них или потяните вниз."},
     {"TutorialLevel009Message02", "Примените предмет из инвентаря к дереву."},

@@ -1,5 +1,6 @@
 #include "game/managers/game_manager.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -81,16 +82,18 @@ ILevelFlowUI& GameManager::ui() const { return world().GetSystem<LevelFlowUI>().
 
 // ---- saved data ------------------------------------------------------------------------------
 
+int GameManager::PlayableLevels(int configuredMaxLevelId, int listed) {
+    if (configuredMaxLevelId == EVERY_LISTED_LEVEL) return listed;
+    return std::clamp(configuredMaxLevelId, 0, listed);
+}
+
 void GameManager::LoadData() {
     engine::Preferences& store = preferenceStore();
-    if (maxLevelId < 0) {
+    const int listed = static_cast<int>(levels.size());
+    if (maxLevelId < 0 && maxLevelId != EVERY_LISTED_LEVEL)
         engine::Log::Error("Max level id can't be negative (" + std::to_string(maxLevelId) + "); no level is playable");
-        maxLevelId = 0;
-    }
-    if (static_cast<int>(levels.size()) < maxLevelId) {
-        engine::Log::Error("Max level id can't be more than levels count");
-        maxLevelId = static_cast<int>(levels.size());
-    }
+    if (maxLevelId > listed) engine::Log::Error("Max level id can't be more than levels count");
+    maxLevelId = PlayableLevels(maxLevelId, listed);
     // Entries beyond maxLevelId keep their configured id and state and are never loaded.
     for (int i = 0; i < maxLevelId; ++i) {
         levels[i].id = i + 1;

@@ -17,9 +17,9 @@
 // required!") is not kept: the gates open again on the menu, with the level's progress untouched.
 //
 // Progress only moves forward: completing level n saves n Completed and opens n + 1; skipping n
-// opens n + 1 and leaves n Opened. After the last playable level (maxLevelId) its corridor and the
-// menu's Continue show the LastLevel dialog. With no playable level at all (maxLevelId 0) Continue
-// shows that dialog too, and nothing is ever loaded.
+// opens n + 1 and leaves n Opened. After the last playable level (the list's last, or maxLevelId
+// when that caps it) its corridor and the menu's Continue show the LastLevel dialog. With no
+// playable level at all (maxLevelId 0) Continue shows that dialog too, and nothing is ever loaded.
 //
 // A picked item (PickupEntityEvent) goes into the first free cell of the inventory bar
 // (UICell::PushEntity with the record's `silent`); with the bar full it goes nowhere.
@@ -70,11 +70,20 @@ public:
     static constexpr const char* LEVEL_COMPLETED_EVENT = "level_{0:D3}_completed";
     static constexpr const char* LEVEL_SKIPPED_EVENT = "level_{0:D3}_skipped";
 
+    // maxLevelId left at this: every level of the list is playable.
+    static constexpr int EVERY_LISTED_LEVEL = -1;
+    // The number of playable levels a configured maxLevelId gives with `listed` levels in the list:
+    // all of them for EVERY_LISTED_LEVEL, never more than the list, none for a negative number.
+    static int PlayableLevels(int configuredMaxLevelId, int listed);
+
     // Configured in the template: the corridor placed behind a room whose theme has no corridor
     // of its own, the number of playable levels, the corridor per theme, and one record per level
-    // (entry i is level i + 1; each entry's path configured).
+    // (entry i is level i + 1; each entry's path configured). The number of playable levels
+    // follows from the list unless `maxLevelId` caps it (a smaller number plays only the first
+    // ones; one larger than the list is refused by the asset checker and cut to the list here).
+    // After Awake it holds the number in effect.
     engine::AssetRef<engine::Template> corridorPrefab;
-    int maxLevelId = 0;
+    int maxLevelId = EVERY_LISTED_LEVEL;
     std::vector<LevelController::PortalTransformData> portalsData;
     std::vector<Data::LevelData> levels;
 

@@ -13,7 +13,16 @@ void PlayLevelSound(std::string_view name) {
     if (Managers::AudioManager* audio = Managers::AudioManager::Instance()) audio->PlaySound(name);
 }
 
+namespace {
+
+unsigned g_tutorialShowCount = 0;
+
+}  // namespace
+
+unsigned LevelTutorialShowCount() { return g_tutorialShowCount; }
+
 void ShowLevelTutorial(const std::string& state) {
+    ++g_tutorialShowCount;
     Managers::UIManager* ui = Managers::UIManager::Instance();
     if (!ui) return;
     ui->CompleteTutorialState();

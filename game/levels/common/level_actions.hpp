@@ -16,6 +16,8 @@ namespace Game::Levels {
 
 void PlayLevelSound(std::string_view name);
 void ShowLevelTutorial(const std::string& state);
+// How many steps ShowLevelTutorial has shown in this run: the step shown last is the latest one.
+unsigned LevelTutorialShowCount();
 // Fades out the step shown last (nothing when none is shown).
 void HideLevelTutorial();
 // Plays "OpenDoors" and completes the level; logs an error when no level flow is there.

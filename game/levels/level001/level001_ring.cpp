@@ -1,9 +1,9 @@
 #include "game/levels/level001/level001_ring.hpp"
 
 #include "engine/reflect/registration.hpp"
-#include "engine/routine/routine_scheduler.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
 
 namespace Game::Levels::Level001 {
 
@@ -14,7 +14,7 @@ ROOMLOCK_REGISTER_COMPONENT(Level001Ring, [](auto& t) {
 
 void Level001Ring::Start() {
     CacheBehaviour::Start();
-    ShowLevelTutorial(TAP_RING_STATE);
+    _tapRing.Show();
 }
 
 void Level001Ring::OnPointerClick(const engine::PointerEventData&) {
@@ -23,16 +23,13 @@ void Level001Ring::OnPointerClick(const engine::PointerEventData&) {
     _pressed = true;
     engine::tween::Punch(*_transform, engine::TransformChannel::Scale, PUNCH, PUNCH_TIME, PUNCH_VIBRATO,
                          PUNCH_ELASTICITY);
-    if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(false);
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
+    SwitchCollidersOff(gameObject());
+    MarkHintSolved(_hint);
     PlayLevelSound("Lever");
-    HideLevelTutorial();
-    engine::StartRoutine(*this, OpenDoorLater());
+    _tapRing.PutAway();
+    OpenDoorAfter(*this, DOOR_DELAY, [] { ShowLevelTutorial(TAP_DOOR_STATE); });
 }
 
-engine::Routine Level001Ring::OpenDoorLater() {
-    co_await engine::WaitSeconds(DOOR_DELAY);
-    OpenLevelDoor([] { ShowLevelTutorial(TAP_DOOR_STATE); });
-}
+void Level001Ring::CheckConfiguration(engine::ConfigurationCheck& check) const { RequireStepHint(check, _hint); }
 
 }  // namespace Game::Levels::Level001

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "engine/input/pointer_handlers.hpp"
-#include "engine/routine/routine.hpp"
 #include "engine/scene/object.hpp"
 #include "game/core/cache_behaviour.hpp"
 #include "game/hints/hint_adapter.hpp"
+#include "game/levels/common/level_tutorial_step.hpp"
 
 namespace Game::Levels::Level001 {
 
@@ -29,9 +29,10 @@ public:
 
     void Start() override;
     void OnPointerClick(const engine::PointerEventData& eventData) override;
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
 
 private:
-    engine::Routine OpenDoorLater();
+    LevelTutorialStep _tapRing{TAP_RING_STATE};
     bool _pressed = false;
 };
 

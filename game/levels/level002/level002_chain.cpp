@@ -1,10 +1,10 @@
 #include "game/levels/level002/level002_chain.hpp"
 
 #include "engine/reflect/registration.hpp"
-#include "engine/routine/routine_scheduler.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
 
 namespace Game::Levels::Level002 {
 
@@ -16,8 +16,10 @@ ROOMLOCK_REGISTER_COMPONENT(Level002Chain, [](auto& t) {
 
 void Level002Chain::Start() {
     DragBehaviour::Start();
-    if (showTutorial) ShowLevelTutorial(TUTORIAL_STATE);
+    if (showTutorial) _drag.Show();
 }
+
+void Level002Chain::CheckConfiguration(engine::ConfigurationCheck& check) const { RequireStepHint(check, _hint); }
 
 void Level002Chain::StopMoving() {
     if (engine::Transform* target = dragTarget.Get()) engine::tween::ManagerOf(*this).StopAll(*target);
@@ -36,15 +38,10 @@ void Level002Chain::OnPointerUpEvent() {
     if (!atBottom || _pulled) return;
     _pulled = true;
     PlayLevelSound("Unlock");
-    HideLevelTutorial();
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
+    _drag.PutAway();
+    MarkHintSolved(_hint);
     SetEnabled(false);
-    engine::StartRoutine(*this, OpenDoorLater());
-}
-
-engine::Routine Level002Chain::OpenDoorLater() {
-    co_await engine::WaitSeconds(DOOR_DELAY);
-    OpenLevelDoor();
+    OpenDoorAfter(*this, DOOR_DELAY);
 }
 
 }  // namespace Game::Levels::Level002

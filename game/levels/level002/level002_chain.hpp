@@ -5,9 +5,9 @@
 // frame it shows the tutorial state "Level002Drag" unless `showTutorial` is off.
 #pragma once
 
-#include "engine/routine/routine.hpp"
 #include "engine/scene/object.hpp"
 #include "game/hints/hint_adapter.hpp"
+#include "game/levels/common/level_tutorial_step.hpp"
 #include "game/toolkit/drag_behaviour.hpp"
 
 namespace Game::Levels::Level002 {
@@ -24,6 +24,7 @@ public:
     bool showTutorial = true;
 
     void Start() override;
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
 
     // Pulled to the bottom and let go: the door is on its way.
     bool pulled() const { return _pulled; }
@@ -34,7 +35,7 @@ protected:
 
 private:
     void StopMoving();
-    engine::Routine OpenDoorLater();
+    LevelTutorialStep _drag{TUTORIAL_STATE};
     bool _pulled = false;
 };
 

@@ -7,6 +7,8 @@
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
+#include "game/levels/common/owned_callback.hpp"
 #include "game/levels/level003/level003_lever_model.hpp"
 
 namespace Game::Levels::Level003 {
@@ -31,8 +33,10 @@ void Level003Handle::Start() {
             _dragSoundController = sound;
         }
     }
-    ShowLevelTutorial(TUTORIAL_STATE);
+    _pull.Show();
 }
+
+void Level003Handle::CheckConfiguration(engine::ConfigurationCheck& check) const { RequireStepHint(check, _hint); }
 
 void Level003Handle::OnDisable() {
     CacheBehaviour::OnDisable();
@@ -65,8 +69,8 @@ void Level003Handle::OnDrag(const engine::PointerEventData& eventData) {
 
     if (Level003LeverModel::IsPulled(angle)) {
         _activated = true;
-        if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
-        HideLevelTutorial();
+        MarkHintSolved(_hint);
+        _pull.PutAway();
         engine::tween::ManagerOf(*this).StopAll(*_transform);
         _return = engine::tween::TurnZ(*_transform, 0.0f, PULLED_RETURN_TIME, TurnMode::Exact, Space::Local)
                       .WithDelay(RETURN_DELAY)
@@ -80,15 +84,14 @@ void Level003Handle::OnDrag(const engine::PointerEventData& eventData) {
 
 void Level003Handle::OnPointerUp(const engine::PointerEventData&) {
     if (!_activated) {
-        engine::Collider2D* collider = _collider2D.Get();
-        if (collider) collider->SetEnabled(false);
-        engine::Weak<engine::Collider2D> weakCollider(collider);
+        // No new grip while it swings back.
+        SwitchCollidersOff(gameObject());
         const float returnTime = Level003LeverModel::ReturnTimeOfQuaternionZ(_transform->localRotation().z);
         _return.Stop();
         _return = engine::tween::TurnZ(*_transform, 0.0f, returnTime, TurnMode::Exact, Space::Local)
-                      .WhenFinished([weakCollider] {
-                          if (engine::Collider2D* again = weakCollider.Get()) again->SetEnabled(true);
-                      });
+                      .WhenFinished(Owned(*this, [this] {
+                          if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(true);
+                      }));
     }
     SetDragSpeed(0);
 }

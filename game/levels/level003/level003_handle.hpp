@@ -15,6 +15,7 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/core/cache_behaviour.hpp"
 #include "game/hints/hint_adapter.hpp"
+#include "game/levels/common/level_tutorial_step.hpp"
 
 namespace Game::Levels::Level003 {
 
@@ -38,6 +39,7 @@ public:
     void OnPointerDown(const engine::PointerEventData& eventData) override;
     void OnDrag(const engine::PointerEventData& eventData) override;
     void OnPointerUp(const engine::PointerEventData& eventData) override;
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
 
     bool activated() const { return _activated; }
     Managers::AudioManager::SoundController* dragSoundController() const { return _dragSoundController.Get(); }
@@ -49,6 +51,7 @@ private:
     engine::Weak<engine::Camera> _camera;
     engine::Weak<Managers::AudioManager::SoundController> _dragSoundController;
     engine::TweenHandle _return;
+    LevelTutorialStep _pull{TUTORIAL_STATE};
     bool _activated = false;
     float _dragSpeed = 0.0f;
     float _prevAngle = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/registration.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
 
 namespace Game::Levels::Level003 {
 
@@ -14,8 +15,10 @@ void Level003LeverHolder::OnEntityUsed() {
     if (engine::GameObject* lever = leverPlaced.Get()) lever->SetActive(true);
     PlayLevelSound(PLACED_SOUND);
     // The placed lever takes the finger from now on.
-    if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(false);
+    SwitchCollidersOff(gameObject());
     SetEnabled(false);
 }
+
+void Level003LeverHolder::CheckConfiguration(engine::ConfigurationCheck& check) const { RequireStepHint(check, _hint); }
 
 }  // namespace Game::Levels::Level003

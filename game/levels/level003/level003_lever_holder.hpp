@@ -16,6 +16,8 @@ public:
 
     engine::Weak<engine::GameObject> leverPlaced;
 
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
+
 protected:
     void OnEntityUsed() override;
 };

@@ -6,6 +6,7 @@
 #include "engine/reflect/component_name.hpp"
 #include "engine/scene/component.hpp"
 #include "game/items/item_events.hpp"
+#include "game/levels/common/level_subscriptions.hpp"
 
 namespace Game::Levels::Level003 {
 
@@ -24,6 +25,9 @@ public:
 private:
     void OnEntityPicked(EntityPickedEvent& eventData);
     void OnSelectCell(SelectCellEvent& eventData);
+
+    LevelSubscriptions<Level003TutorialController> _events{this, &Level003TutorialController::OnEntityPicked,
+                                                           &Level003TutorialController::OnSelectCell};
 };
 
 }  // namespace Game::Levels::Level003

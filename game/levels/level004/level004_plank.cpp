@@ -4,6 +4,8 @@
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
+#include "game/levels/common/owned_callback.hpp"
 
 namespace Game::Levels::Level004 {
 
@@ -18,8 +20,10 @@ ROOMLOCK_REGISTER_COMPONENT(Level004Plank, [](auto& t) {
 
 void Level004Plank::Start() {
     DragBehaviour::Start();
-    ShowLevelTutorial(TUTORIAL_STATE);
+    _slide.Show();
 }
+
+void Level004Plank::CheckConfiguration(engine::ConfigurationCheck& check) const { RequireStepHint(check, _hint); }
 
 void Level004Plank::OnDragEvent() {
     if (_falling || GetHorizontalPosition() != Position::Right) return;
@@ -27,42 +31,29 @@ void Level004Plank::OnDragEvent() {
     if (!plank) return;
     _falling = true;
     SetEnabled(false);
-    if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(false);
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
-    HideLevelTutorial();
+    SwitchCollidersOff(gameObject());
+    MarkHintSolved(_hint);
+    _slide.PutAway();
 
+    // The plank's own tweens die with it, and Owned drops them with this component.
     engine::tween::ManagerOf(*this).StopAll(*plank);
-    engine::Weak<Level004Plank> self(this);
-    engine::Weak<engine::Transform> moved(plank);
-    engine::tween::MoveAxis(*plank, Axis::X, horizontalLimits.y, SLIDE_TIME, Space::Local).WhenFinished([self, moved] {
-        Level004Plank* piece = self.Get();
-        engine::Transform* target = moved.Get();
-        if (piece && target) piece->Tip(*target);
-    });
+    engine::tween::MoveAxis(*plank, Axis::X, horizontalLimits.y, SLIDE_TIME, Space::Local)
+        .WhenFinished(Owned(*this, [this, plank] { Tip(*plank); }));
 }
 
 void Level004Plank::Tip(engine::Transform& plank) {
     PlayLevelSound("Creak");
     engine::tween::TurnZ(plank, TIP_ANGLE, TIP_TIME, engine::tween::TurnMode::Exact, Space::Local);
-    engine::Weak<Level004Plank> self(this);
-    engine::Weak<engine::Transform> moved(&plank);
     engine::tween::Move(plank, FALL_POINT, TIP_TIME, Space::Local)
         .WithEasing(engine::Easing::Linear)
-        .WhenFinished([self, moved] {
-            Level004Plank* piece = self.Get();
-            engine::Transform* target = moved.Get();
-            if (piece && target) piece->Drop(*target);
-        });
+        .WhenFinished(Owned(*this, [this, &plank] { Drop(plank); }));
 }
 
 void Level004Plank::Drop(engine::Transform& plank) {
     PlayLevelSound("HitWood");
-    engine::Weak<Level004Plank> self(this);
     engine::tween::MoveAxis(plank, Axis::Y, FLOOR_Y, DROP_TIME, Space::Local)
         .WithEasing(engine::Easing::QuadIn)
-        .WhenFinished([self] {
-            if (Level004Plank* piece = self.Get()) piece->Land();
-        });
+        .WhenFinished(Owned(*this, [this] { Land(); }));
     engine::tween::TurnZ(plank, 0.0f, LEVEL_TIME, engine::tween::TurnMode::Exact, Space::Local).WithDelay(LEVEL_DELAY);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/object.hpp"
 #include "game/hints/hint_adapter.hpp"
+#include "game/levels/common/level_tutorial_step.hpp"
 #include "game/toolkit/drag_behaviour.hpp"
 
 namespace Game::Levels::Level004 {
@@ -35,6 +36,7 @@ public:
     std::vector<engine::Weak<engine::GameObject>> handles;
 
     void Start() override;
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
 
     // It reached the right end and is falling (or has fallen).
     bool falling() const { return _falling; }
@@ -45,6 +47,7 @@ protected:
     void OnDragEvent() override;
 
 private:
+    LevelTutorialStep _slide{TUTORIAL_STATE};
     void Tip(engine::Transform& plank);
     void Drop(engine::Transform& plank);
     void Land();

@@ -1,8 +1,7 @@
 #include "game/levels/level005/level005_lock.hpp"
 
 #include "engine/reflect/registration.hpp"
-#include "engine/routine/routine_scheduler.hpp"
-#include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
 
 namespace Game::Levels::Level005 {
 
@@ -14,14 +13,11 @@ ROOMLOCK_REGISTER_COMPONENT(Level005Lock, [](auto& t) {
 void Level005Lock::OnEntityUsed() {
     if (_unlocked) return;
     _unlocked = true;
-    if (engine::Collider2D* collider = _collider2D.Get()) collider->SetEnabled(false);
+    SwitchCollidersOff(gameObject());
     if (engine::GameObject* key = keyInLock.Get()) key->SetActive(true);
-    engine::StartRoutine(*this, OpenDoorLater());
+    OpenDoorAfter(*this, DOOR_DELAY);
 }
 
-engine::Routine Level005Lock::OpenDoorLater() {
-    co_await engine::WaitSeconds(DOOR_DELAY);
-    OpenLevelDoor();
-}
+void Level005Lock::CheckConfiguration(engine::ConfigurationCheck& check) const { RequireStepHint(check, _hint); }
 
 }  // namespace Game::Levels::Level005

@@ -2,7 +2,6 @@
 // turned in it (`keyInLock`, when given) and one second later the door opens.
 #pragma once
 
-#include "engine/routine/routine.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/object.hpp"
 #include "game/items/entity_behaviour.hpp"
@@ -20,11 +19,12 @@ public:
 
     bool unlocked() const { return _unlocked; }
 
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
+
 protected:
     void OnEntityUsed() override;
 
 private:
-    engine::Routine OpenDoorLater();
     bool _unlocked = false;
 };
 

@@ -4,6 +4,8 @@
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/levels/common/level_actions.hpp"
+#include "game/levels/common/level_step.hpp"
+#include "game/levels/common/owned_callback.hpp"
 #include "game/levels/level005/level005_swipe.hpp"
 
 namespace Game::Levels::Level005 {
@@ -23,15 +25,14 @@ void Level005Picture::OnDrag(const engine::PointerEventData& eventData) {
     SetEnabled(false);
     engine::tween::ManagerOf(*this).StopAll(*_transform);
     // The picture no longer takes pointer events, so the landing is watched from the drop itself.
-    engine::Weak<Level005Picture> self(this);
     _moveDownTweener = engine::tween::MoveAxis(*_transform, engine::tween::Axis::Y, DROP_Y, DROP_TIME,
                                                engine::tween::Space::Local)
                            .WithEasing(engine::Easing::ExpoIn)
-                           .WhenUpdated([self] {
-                               if (Level005Picture* picture = self.Get()) picture->OnDropStep();
-                           });
-    if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
+                           .WhenUpdated(Owned(*this, [this] { OnDropStep(); }));
+    MarkHintSolved(_hint);
 }
+
+void Level005Picture::CheckConfiguration(engine::ConfigurationCheck& check) const { RequireStepHint(check, _hint); }
 
 void Level005Picture::OnDropStep() {
     if (_moveDownTweener.elapsed() < HIT_TIME) return;

@@ -27,6 +27,7 @@ public:
 
     void OnPointerDown(const engine::PointerEventData& eventData) override;
     void OnDrag(const engine::PointerEventData& eventData) override;
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
 
     bool dropped() const { return _dropped; }
 

@@ -1,7 +1,10 @@
 #include "game/ui/tutorial/ui_tutorial_controller.hpp"
 
+#include <cctype>
 #include <vector>
 
+#include "engine/assets/asset_manager.hpp"
+#include "engine/assets/asset_source.hpp"
 #include "engine/assets/instantiate.hpp"
 #include "engine/core/log.hpp"
 #include "engine/reflect/registration.hpp"
@@ -11,26 +14,46 @@
 
 namespace Game::UI::Tutorial {
 
-void UITutorialController::Awake() {
+void UITutorialController::PreparePicture(UITutorialState& step) {
     engine::Transform* parent = container.Get();
     if (!parent) parent = &transform();
-    for (UITutorialState& step : states) {
-        if (!step.prefab) continue;
-        engine::GameObject* picture = engine::Instantiate(world(), step.prefab, parent);
-        if (!picture) {
-            engine::Log::Error("UITutorialController: the picture of step '" + step.name + "' did not load");
-            continue;
-        }
-        // Named after its step, as the rest of the persistent scene is named without "(Clone)".
-        if (!step.name.empty()) picture->SetName(step.name);
-        step.SetState(picture);
-        engine::CanvasGroup* group = picture->GetComponent<engine::CanvasGroup>();
-        if (!group)
-            engine::Log::Warning("UITutorialController: step '" + step.name +
-                                 "' has no CanvasGroup on its picture; it shows and hides without fading");
-        step.SetCanvasGroupComponent(group);
-        step.Hide(true);
+    engine::GameObject* picture = engine::Instantiate(world(), step.prefab, parent);
+    if (!picture) {
+        engine::Log::Error("UITutorialController: the picture of step '" + step.name + "' did not load");
+        return;
     }
+    // Named after its step, as the rest of the persistent scene is named without "(Clone)".
+    if (!step.name.empty()) picture->SetName(step.name);
+    step.SetState(picture);
+    engine::CanvasGroup* group = picture->GetComponent<engine::CanvasGroup>();
+    if (!group)
+        engine::Log::Warning("UITutorialController: step '" + step.name +
+                             "' has no CanvasGroup on its picture; it shows and hides without fading");
+    step.SetCanvasGroupComponent(group);
+    step.Hide(true);
+}
+
+int UITutorialController::AddRoomStep(const std::string& name) {
+    if (name.empty()) return -1;
+    std::string file = name;
+    for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string path = ROOM_STEP_FOLDER + file + ".json";
+    // Unknown names stay silent, as they always were: look before loading.
+    engine::AssetManager& assets = world().GetSystem<engine::AssetManager>();
+    if (!assets.source().Exists(path)) return -1;
+    UITutorialState step;
+    step.name = name;
+    step.prefab = assets.LoadRef<engine::Template>(path);
+    // Names are exact: the picture's own root name is the step's.
+    if (!step.prefab || step.prefab.get()->name() != name) return -1;
+    states.push_back(std::move(step));
+    PreparePicture(states.back());
+    return static_cast<int>(states.size()) - 1;
+}
+
+void UITutorialController::Awake() {
+    for (UITutorialState& step : states)
+        if (step.prefab) PreparePicture(step);
     if (Managers::UIManager* manager = Managers::UIManager::Instance()) manager->SetTutorialController(this);
     else engine::Log::Error("UITutorialController: no UIManager; level scripts cannot reach the tutorial");
 }
@@ -43,6 +66,7 @@ bool UITutorialController::TutorialEnabled() {
 
 void UITutorialController::ShowState(const std::string& name) {
     if (!TutorialEnabled()) return;
+    if (!FindState(name)) AddRoomStep(name);
     for (size_t i = 0; i < states.size(); ++i) {
         if (states[i].name != name) continue;
         _currentState = static_cast<int>(i);

@@ -6,7 +6,10 @@
 // controller registers with UIManager.
 //
 //   ShowState(name)  while the player's "show tutorial" setting is on, shows the first step of that
-//                    exact name and makes it current. A step already on screen stays: a second step
+//                    exact name and makes it current. A name `states` does not list is a room's own
+//                    step: its picture is the template ROOM_STEP_FOLDER/<name in lower case>.json,
+//                    made (and hidden) the first time it is asked for and kept from then on, so a
+//                    room adds its steps without touching the overlay's template. A step already on screen stays: a second step
 //                    is drawn over the first. Unknown names and requests while the tutorial is off
 //                    are dropped (they do not come back when it is switched on).
 //   HideState()      fades the current step out; nothing when none is current. Only the last step
@@ -33,7 +36,9 @@ class UITutorialController : public engine::Component, public ITutorialControlle
 public:
     ROOMLOCK_COMPONENT_NAME()
 
-    // Set in the template.
+    static constexpr const char* ROOM_STEP_FOLDER = "templates/ui/tutorial/";
+
+    // Set in the template (room steps need not be listed).
     std::vector<UITutorialState> states;
     engine::Weak<engine::Transform> container;
 
@@ -54,6 +59,10 @@ public:
 
 private:
     static bool TutorialEnabled();
+    // Instantiates the step's picture under the container, named after the step, hidden.
+    void PreparePicture(UITutorialState& step);
+    // The index of the room step of that name, added to `states` from its template; -1 when there is none.
+    int AddRoomStep(const std::string& name);
 
     struct RoomStep {
         size_t index;                    // into `states`

@@ -9,7 +9,9 @@
 
 #include "engine/assets/asset_checker.hpp"
 #include "engine/assets/asset_manager.hpp"
+#include "engine/reflect/component_name.hpp"
 #include "engine/reflect/registration.hpp"
+#include "engine/scene/configuration_check.hpp"
 #include "engine/scene/world.hpp"
 #include "test_blob.hpp"
 
@@ -32,6 +34,18 @@ public:
     }
 };
 
+// Reports its own configuration: it needs a lamp, and a length of at least 1.
+class ChkWick : public Component {
+public:
+    ROOMLOCK_COMPONENT_NAME()
+    Weak<GameObject> lamp;
+    int length = 1;
+    void CheckConfiguration(ConfigurationCheck& check) const override {
+        check.Require("lamp", lamp);
+        if (length < 1) check.Problem("length", "must be at least 1, is " + std::to_string(length));
+    }
+};
+
 // Two types registered under one name: a mistake the checker reports.
 class ChkDupA : public Component {};
 class ChkDupB : public Component {};
@@ -43,13 +57,24 @@ ROOMLOCK_REGISTER_COMPONENT(ChkLamp, [](auto& t) {
     t.Field("icon", &ChkLamp::icon);
     t.Field("other", &ChkLamp::other);
 });
+ROOMLOCK_REGISTER_COMPONENT(ChkWick, [](auto& t) {
+    t.Field("lamp", &ChkWick::lamp);
+    t.Field("length", &ChkWick::length);
+});
 ROOMLOCK_REGISTER_COMPONENT(ChkFuse, [](auto& t) { t.Property("length", &ChkFuse::SetLength); });
 ROOMLOCK_REGISTER_COMPONENT_AS(ChkDupA, "ChkDup");
 ROOMLOCK_REGISTER_COMPONENT_AS(ChkDupB, "ChkDup");
 
 namespace {
 
+// Checks the game adds run after the files (this one speaks up for this test's folder only).
+const bool CHECK_ADDED = AssetChecker::AddCheck("test", [](AssetManager& assets, const AssetChecker::Reporter& report) {
+    if (assets.root().string() == std::string(ROOMLOCK_TEST_DATA) + "/assets")
+        report("a check added by the game: " + assets.root().string());
+});
+
 TEST(AssetCheckerTest, ListsEveryProblemOneLineEach) {
+    ASSERT_TRUE(CHECK_ADDED);
     World world;
     AssetManager& assets = world.GetSystem<AssetManager>();
     const std::string root = std::string(ROOMLOCK_TEST_DATA) + "/assets";
@@ -70,6 +95,9 @@ TEST(AssetCheckerTest, ListsEveryProblemOneLineEach) {
                          "templates/explodes.json: cannot instantiate: fuse too long (while setting the fields of the root)",
                          "templates/sub/uses_missing.json: /components/0/fields/icon: cannot load blobs/missing.blob: "
                          "file not found (" + root + "/blobs/missing.blob)",
+                         "templates/sub/wick.json: Flame: ChkWick.lamp: is required",
+                         "templates/sub/wick.json: Flame: ChkWick.length: must be at least 1, is 0",
+                         "a check added by the game: " + root,
                      }));
     ASSERT_EQ(registry.size(), 1u) << ::testing::PrintToString(registry);
     EXPECT_EQ(registry[0].rfind("registry: component type name \"ChkDup\" is registered twice", 0), 0u) << registry[0];
@@ -80,8 +108,8 @@ TEST(AssetCheckerTest, ListsEveryProblemOneLineEach) {
         for (const auto& l : checker.problems()) n += l.size() + 1;
         return n;
     }()) << "every problem is written, one per line";
-    // Two blobs and five templates; blobs/data.json (not under templates/) and notes.txt have no loader.
-    EXPECT_EQ(checker.filesChecked(), 7u);
+    // Two blobs and six templates; blobs/data.json (not under templates/) and notes.txt have no loader.
+    EXPECT_EQ(checker.filesChecked(), 8u);
     EXPECT_EQ(assets.cachedCount(), 0u) << "the checker does not keep what it loaded";
     EXPECT_EQ(world.objectCount(), 0u) << "nor what it instantiated";
 }

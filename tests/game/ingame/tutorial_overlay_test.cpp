@@ -2,10 +2,16 @@
 // their continue buttons, the pause dialog's switch, and a step that lets taps through to the room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "../integration/booted_scene_fixture.hpp"
+#include "engine/assets/asset_manager.hpp"
 #include "engine/render/camera.hpp"
 #include "ingame_scene_fixture.hpp"
 #include "engine/render/texture.hpp"
@@ -22,8 +28,20 @@ using namespace scene_test;
 using Game::UI::Tutorial::UITutorialController;
 using Game::UI::Tutorial::UITutorialHover;
 
-const char* const STEPS[] = {"Level001TapOnRing", "Level001TapDoor", "Level002Drag",         "Level003Pick",  "Level003Select",
-                             "Level003Use",       "Level003Drag",    "Level004Notification", "Level006Rotate"};
+// Every step picture a room has generated (templates/ui/tutorial/), by the name its root carries.
+std::vector<std::string> AllSteps() {
+    std::vector<std::string> names;
+    const auto folder = engine::AssetManager::DefaultRoot() / "templates/ui/tutorial";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto key = text.find("\"name\": \"");
+        if (key != std::string::npos) names.push_back(text.substr(key + 9, text.find('"', key + 9) - key - 9));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+const std::vector<std::string> STEPS = AllSteps();
 
 class TutorialTest : public BootedScene {
 protected:
@@ -34,7 +52,11 @@ protected:
     }
     UITutorialController& overlay() { return *Gui("Tutorial").GetComponent<UITutorialController>(); }
     std::string StepPath(const std::string& name) { return "Tutorial/Steps/" + name; }
-    bool StepOnScreen(const std::string& name) { return Gui(StepPath(name)).activeInHierarchy(); }
+    // A room's step picture is made the first time the step is asked for: before that it is not on screen.
+    bool StepOnScreen(const std::string& name) {
+        engine::Transform* step = Gui("Tutorial").transform().Find("Steps/" + name);
+        return step && step->gameObject().activeInHierarchy();
+    }
     void Continue(const std::string& name) { Tap(StepPath(name) + "/Plate/TutorialContinue"); }
     bool ShowTutorialSetting() { return Game::Managers::GameManager::Instance()->GetPreferencesData().showTutorial; }
     void TapTutorialSwitch() { Tap("Dialogs/PauseDialog/TutorialRow/TutorialSwitch"); }
@@ -43,11 +65,12 @@ protected:
 
 TEST_F(TutorialTest, EveryStepFadesInOnRequestAndOutWithItsContinueButton) {
     ASSERT_NE(Gui("Tutorial").GetComponent<UITutorialController>(), nullptr);
-    for (const char* name : STEPS) {
+    ASSERT_GE(STEPS.size(), 8u);
+    for (const std::string& name : STEPS) {
         SCOPED_TRACE(name);
-        ASSERT_NE(overlay().FindState(name), nullptr);
         EXPECT_FALSE(StepOnScreen(name)) << "hidden from the start";
         ui().ShowTutorial(name);
+        ASSERT_NE(overlay().FindState(name), nullptr);
         EXPECT_EQ(overlay().currentState(), overlay().FindState(name));
         auto* group = Gui(StepPath(name)).GetComponent<engine::CanvasGroup>();
         ASSERT_NE(group, nullptr);
@@ -71,7 +94,7 @@ TEST_F(TutorialTest, UnknownNamesAndCompletingWithNothingShownDoNothing) {
     ui().ShowTutorial("NoSuchStep");
     Seconds(0.6f);
     EXPECT_EQ(overlay().currentState(), nullptr);
-    for (const char* name : STEPS) EXPECT_FALSE(StepOnScreen(name)) << name;
+    for (const std::string& name : STEPS) EXPECT_FALSE(StepOnScreen(name)) << name;
 }
 
 TEST_F(TutorialTest, ASecondStepShowsOverTheFirstAndContinueHidesOnlyTheTopOneOnce) {
@@ -160,7 +183,7 @@ TEST_F(TutorialTest, TurningTheTutorialOffLeavesAStepOnScreenUntilContinued) {
 }
 
 TEST_F(TutorialTest, OnlyThePlateAndItsButtonTakeThePointer) {
-    for (const char* name : STEPS) {
+    for (const std::string& name : STEPS) {
         SCOPED_TRACE(name);
         ui().ShowTutorial(name);
         Seconds(0.6f);

@@ -48,5 +48,9 @@ TEST_F(Level001Test, ASecondTapDuringTheWaitOpensNothingTwice) {
     EXPECT_EQ(std::count(tutorial->shown.begin(), tutorial->shown.end(), "Level001TapDoor"), 1);
 }
 
+TEST_F(Level001Test, TheHintButtonOffersTheStepsInTheOrderAPlayerMeetsThem) {
+    EXPECT_EQ(HintOrder(), (std::vector<std::string>{"TapRing"}));
+}
+
 }  // namespace
 }  // namespace room_test

@@ -57,5 +57,9 @@ TEST_F(Level002Test, ReleasedSlightlyHigherItOnlySpringsBackSilentlyAndCanBePull
     EXPECT_TRUE(room()->doorsOpening());
 }
 
+TEST_F(Level002Test, TheHintButtonOffersTheStepsInTheOrderAPlayerMeetsThem) {
+    EXPECT_EQ(HintOrder(), (std::vector<std::string>{"PullChain"}));
+}
+
 }  // namespace
 }  // namespace room_test

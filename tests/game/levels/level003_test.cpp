@@ -136,5 +136,9 @@ TEST_F(Level003Test, BeyondTheClampTheLeverKeepsItsEdgeAngle) {
     ReleaseAt(AtAngle(160));
 }
 
+TEST_F(Level003Test, TheHintButtonOffersTheStepsInTheOrderAPlayerMeetsThem) {
+    EXPECT_EQ(HintOrder(), (std::vector<std::string>{"PickLever", "UseLever", "PullLever"}));
+}
+
 }  // namespace
 }  // namespace room_test

@@ -54,5 +54,9 @@ TEST_F(Level004Test, AtTheRightEndItFallsOffItsBracketsAndTheDoorOpensWhenItLand
     EXPECT_EQ(StateOf(4), 2);
 }
 
+TEST_F(Level004Test, TheHintButtonOffersTheStepsInTheOrderAPlayerMeetsThem) {
+    EXPECT_EQ(HintOrder(), (std::vector<std::string>{"SlidePlank"}));
+}
+
 }  // namespace
 }  // namespace room_test

@@ -92,5 +92,9 @@ TEST_F(Level005Test, ADownSwipeDropsItOnceAndTheKeyBehindItOpensTheLock) {
     EXPECT_EQ(StateOf(5), 2);
 }
 
+TEST_F(Level005Test, TheHintButtonOffersTheStepsInTheOrderAPlayerMeetsThem) {
+    EXPECT_EQ(HintOrder(), (std::vector<std::string>{"DropPicture", "TakeKey", "UseKey"}));
+}
+
 }  // namespace
 }  // namespace room_test

@@ -13,6 +13,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/component.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "game/hints/hints_controller.hpp"
 #include "game/managers/game_manager.hpp"
 #include "game/progression/level_data.hpp"
 #include "game/ui/i_tutorial_controller.hpp"
@@ -118,6 +119,15 @@ protected:
                 controller->GetName() == name)
                 ++count;
         return count;
+    }
+
+    // The names of the room's hints in the order the hint button offers them.
+    std::vector<std::string> HintOrder() {
+        std::vector<std::string> order;
+        if (auto* registry = Room("Hints").template GetComponent<Game::Hints::HintsController>())
+            for (const auto& adapter : registry->hints())
+                order.push_back(adapter.Get() ? adapter->gameObject().name() : "(gone)");
+        return order;
     }
 
     int StateOf(int level) {

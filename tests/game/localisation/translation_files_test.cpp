@@ -45,8 +45,13 @@ TEST(TranslationFilesTest, ExportWritesEveryRussianTextOnItsOwnLine) {
     ASSERT_EQ(lines.size(), russian.size()) << "a line break inside a text must not add a line";
     EXPECT_EQ(lines[0], "Версия: {0}");
     EXPECT_EQ(lines[13], "Tessaly:\\nBrimvault");
-    EXPECT_EQ(lines[116], "Скульптура") << "no HOGTotem row: Russian lacks it";
-    EXPECT_EQ(lines.back(), "Сапог");
+    // Rows in table order (the rooms' own texts last, room_texts.hpp), none for HOGTotem: Russian lacks it.
+    size_t sculpture = 0;
+    while (sculpture < russian.size() && russian[sculpture].first != "HOGSculpture") ++sculpture;
+    ASSERT_LT(sculpture, russian.size());
+    EXPECT_EQ(lines[sculpture], "Скульптура");
+    EXPECT_EQ(russian[sculpture - 1].first, "HOGGem") << "in English HOGTotem comes between them";
+    EXPECT_EQ(lines.back(), russian.back().second);
 }
 
 TEST(TranslationFilesTest, ExportOverwritesFromTheStartWithoutTruncating) {
@@ -82,14 +87,16 @@ TEST(TranslationFilesTest, BuildCopesWithAMissingOrOverlongImport) {
     {
         prefs_test::TempFolder folder;
         std::string import;
-        for (int i = 0; i < 206; ++i) import += "line " + std::to_string(i) + "\n";
+        const auto& russian = Translations::translationsRU().entries();
+        const size_t keys = russian.size();
+        for (size_t i = 0; i < keys + 2; ++i) import += "line " + std::to_string(i) + "\n";
         Write(folder / "import.txt", import);
         engine::LogCapture log(engine::LogLevel::Warning);
         ASSERT_TRUE(Translations::BuildNewTranslation(folder.path()));
         const std::vector<std::string> rows = Lines(Read(folder / "exportTranslation.txt"));
-        ASSERT_EQ(rows.size(), 204u) << "one line per exported row";
-        EXPECT_EQ(rows.back(), "{\"HOGBoot\", \"line 203\"},");
-        EXPECT_TRUE(log.Contains("2 line(s) more than the 204 keys of export.txt"));
+        ASSERT_EQ(rows.size(), keys) << "one line per exported row";
+        EXPECT_EQ(rows.back(), "{\"" + russian.back().first + "\", \"line " + std::to_string(keys - 1) + "\"},");
+        EXPECT_TRUE(log.Contains("2 line(s) more than the " + std::to_string(keys) + " keys of export.txt"));
         // No row goes to the key the exported table lacks, so no later line shifts.
         for (const auto& row : rows) EXPECT_EQ(row.find("HOGTotem"), std::string::npos);
     }

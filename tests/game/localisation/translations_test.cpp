@@ -32,13 +32,16 @@ TEST(TranslationsTest, EveryTableHoldsTheEnglishKeysWithTheSamePlaceholders) {
         size_t size;
         bool hasTotem;
     };
-    const Case cases[] = {
-        {"English", Translations::translationsEN(), 205, true},
-        {"German", Translations::translationsDE(), 205, true},
-        {"Russian", Translations::translationsRU(), 204, false},
-        {"French", Translations::translationsFR(), 204, false},
-    };
+    // Counted from the English table, so a room that adds its texts (room_texts.hpp) changes nothing here.
     const TranslationTable& english = Translations::translationsEN();
+    const size_t all = english.size();
+    ASSERT_GE(all, 200u);
+    const Case cases[] = {
+        {"English", english, all, true},
+        {"German", Translations::translationsDE(), all, true},
+        {"Russian", Translations::translationsRU(), all - 1, false},
+        {"French", Translations::translationsFR(), all - 1, false},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.table.size(), c.size);

@@ -190,6 +190,15 @@ TEST(GameManagerTest, LoadsOnlyThePlayableLevelsAndClampsTheirCount) {
         EXPECT_EQ(manager.maxLevelId, 3);
         EXPECT_EQ(manager.levels[2].id, 3);
     }
+    {
+        // Left out of the template: every listed level plays, so adding a room needs no count.
+        engine::LogCapture log(engine::LogLevel::Error);
+        engine::World world;
+        GameManager& manager = CreateGameManager(world, 4, GameManager::EVERY_LISTED_LEVEL);
+        EXPECT_EQ(manager.maxLevelId, 4);
+        EXPECT_EQ(manager.levels[3].id, 4);
+        EXPECT_TRUE(log.Lines().empty());
+    }
 }
 
 TEST(GameManagerTest, TheFirstInstanceStaysTheSingleton) {

@@ -4,24 +4,26 @@
 # playable, the target included.
 #
 # The step table. Targets are world points with the camera at (0, 0) (the room root sits at
-# (0, 1.4)); 100 canvas units make one world unit. Rooms adjust their rows here.
+# (0, 1.4)); 100 canvas units make one world unit.
 #   name, message key, target (x, y), pointer (the way the finger points, up or down: up = hand
 #   below the target), drag (the arrow's direction, right or down, or None), plate (the plate's centre height in canvas units
 #   above the screen's centre)
 from tpl import *
 import math
 
-STEPS = [
-    ("Level001TapOnRing",    "TutorialLevel001Message01", (2.2, 1.4),    "up",    None,    560),
-    ("Level001TapDoor",      "TutorialLevel001Message02", (0.0, 1.4),    "up",    None,    560),
-    ("Level002Drag",         "TutorialLevel002Message01", (-2.1, 2.6),   "down",  "down",  -420),
-    ("Level003Pick",         "TutorialLevel003Message01", (2.3, -5.7),   "down",  None,    560),
-    ("Level003Select",       "TutorialLevel003Message02", (-3.95, -8.36), "down", None,    560),
-    ("Level003Use",          "TutorialLevel003Message03", (2.2, 1.8),    "up",    None,    560),
-    ("Level003Drag",         "TutorialLevel003Message04", (2.2, 1.8),    "down",  "down",  560),
-    ("Level004Notification", "TutorialLevel004Message01", (0.0, 0.93),   "up",    "right", 560),
-    ("Level006Rotate",       "TutorialLevel006Message01", (0.0, -1.0),   "up",    None,    560),
-]
+# Each room's steps live in tutorial_steps/levelNNN.py (a list STEPS of rows as above); the
+# overlay lists none of them: it finds a room's step by its name (its picture is
+# templates/ui/tutorial/<name in lower case>.json), so a room adds its file and touches nothing else.
+import glob, os, runpy
+
+def room_steps():
+    here = os.path.dirname(os.path.abspath(__file__))
+    steps = []
+    for file in sorted(glob.glob(os.path.join(here, "tutorial_steps", "level*.py"))):
+        steps.extend(runpy.run_path(file)["STEPS"])
+    return steps
+
+STEPS = room_steps()
 
 UNITS = 100.0
 # The finger's tip in the pointer picture (150 x 156), from the picture's centre, canvas units up.
@@ -73,7 +75,7 @@ def step_path(name):
     return "templates/ui/tutorial/%s.json" % name.lower()
 
 def overlay():
-    states = [{"name": s[0], "prefab": step_path(s[0])} for s in STEPS]
+    states = []  # room steps are found by name
     return node("Tutorial", stretch(), [{"type": "UITutorialController", "fields": {"states": states, "container": "Steps"}}],
                 [node("Steps", stretch())])
 
