@@ -1,6 +1,7 @@
 #include "game/levels/level026/level026_box.hpp"
 
 #include "engine/reflect/registration.hpp"
+#include "game/levels/common/level_step.hpp"
 #include "engine/scene/game_object.hpp"
 #include "game/levels/common/level_actions.hpp"
 
@@ -51,5 +52,7 @@ void Level026Box::ShowIndicators() {
         indicator->transform().SetLocalScale({scale, scale, 1});
     }
 }
+
+void Level026Box::CheckConfiguration(engine::ConfigurationCheck& check) const { RequireStepHint(check, _hint); }
 
 }  // namespace Game::Levels::Level026

@@ -18,6 +18,8 @@ class Level026Box : public CacheBehaviour {
 public:
     ROOMLOCK_COMPONENT_NAME()
 
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
+
     static constexpr float SELECTED_SCALE = 1.5f;
     static constexpr const char* SWITCH_SOUND = "Switch";
 

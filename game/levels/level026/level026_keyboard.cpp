@@ -2,15 +2,13 @@
 
 #include "engine/physics2d/collider_2d.hpp"
 #include "engine/reflect/registration.hpp"
+#include "game/levels/common/level_step.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "game/core/events_manager.hpp"
 #include "game/levels/common/level_actions.hpp"
 #include "game/progression/level_controller.hpp"
 
 namespace Game::Levels::Level026 {
-
-using Managers::EventsManager;
 
 ROOMLOCK_REGISTER_COMPONENT(Level026Keyboard, [](auto& t) {
     t.Base(engine::TypeTag<CacheBehaviour>{});
@@ -30,17 +28,11 @@ void Level026Keyboard::Start() {
 
 void Level026Keyboard::OnEnable() {
     CacheBehaviour::OnEnable();
-    if (EventsManager* events = EventsManager::Instance()) {
-        events->AddListener(this, &Level026Keyboard::OnKeyboardHide);
-        events->AddListener(this, &Level026Keyboard::OnKeyboardSuccess);
-    }
+    _events.Subscribe();
 }
 
 void Level026Keyboard::OnDisable() {
-    if (EventsManager* events = EventsManager::Instance()) {
-        events->RemoveListener(this, &Level026Keyboard::OnKeyboardHide);
-        events->RemoveListener(this, &Level026Keyboard::OnKeyboardSuccess);
-    }
+    _events.Unsubscribe();
     CacheBehaviour::OnDisable();
 }
 
@@ -66,5 +58,7 @@ void Level026Keyboard::OnKeyboardSuccess(KeyboardSuccessEvent&) {
         engine::tween::MoveAxis(*display, engine::tween::Axis::Y, RAISED_Y, RAISE_TIME, engine::tween::Space::Local);
     SetEnabled(false);
 }
+
+void Level026Keyboard::CheckConfiguration(engine::ConfigurationCheck& check) const { RequireStepHint(check, _hint); }
 
 }  // namespace Game::Levels::Level026

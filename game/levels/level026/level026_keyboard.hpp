@@ -10,6 +10,7 @@
 #include "game/core/cache_behaviour.hpp"
 #include "game/core/game_events.hpp"
 #include "game/hints/hint_adapter.hpp"
+#include "game/levels/common/level_subscriptions.hpp"
 #include "game/toolkit/keyboard_controller.hpp"
 
 namespace Game::Levels::Level026 {
@@ -17,6 +18,8 @@ namespace Game::Levels::Level026 {
 class Level026Keyboard : public CacheBehaviour, public engine::IPointerClickHandler {
 public:
     ROOMLOCK_COMPONENT_NAME()
+
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
 
     static constexpr float RAISED_Y = 8.0f;
     static constexpr float RAISE_TIME = 1.0f;
@@ -35,6 +38,7 @@ public:
 private:
     void OnKeyboardHide(KeyboardHideEvent& eventData);
     void OnKeyboardSuccess(KeyboardSuccessEvent& eventData);
+    LevelSubscriptions<Level026Keyboard> _events{this, &Level026Keyboard::OnKeyboardHide, &Level026Keyboard::OnKeyboardSuccess};
     bool _opened = false;
 };
 

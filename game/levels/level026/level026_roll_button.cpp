@@ -1,6 +1,7 @@
 #include "game/levels/level026/level026_roll_button.hpp"
 
 #include "engine/reflect/registration.hpp"
+#include "game/levels/common/level_step.hpp"
 #include "engine/scene/game_object.hpp"
 #include "game/puzzles/symbol_wheels.hpp"
 
@@ -114,5 +115,7 @@ void Level026RollButton::ShowSelection() {
         }
     }
 }
+
+void Level026RollButton::CheckConfiguration(engine::ConfigurationCheck& check) const { RequireStepHint(check, _hint); }
 
 }  // namespace Game::Levels::Level026

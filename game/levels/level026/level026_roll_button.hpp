@@ -26,6 +26,8 @@ class Level026RollButton : public CacheBehaviour,
 public:
     ROOMLOCK_COMPONENT_NAME()
 
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
+
     static constexpr float SELECTED_Z = -0.4f;
     static constexpr float DESELECTED_Z = -0.1f;
     static constexpr float HUM_PER_UNIT = 2.0f;

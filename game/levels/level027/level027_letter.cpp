@@ -2,6 +2,7 @@
 
 #include "engine/physics2d/collider_2d.hpp"
 #include "engine/reflect/registration.hpp"
+#include "game/levels/common/level_step.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/routine/routine_scheduler.hpp"
 #include "engine/scene/game_object.hpp"
@@ -53,5 +54,7 @@ engine::Routine Level027Letter::Fly() {
     if (Hints::HintAdapter* hint = _hint.Get()) hint->Solve();
     if (Level027Controller* owner = controller.Get()) owner->CheckSlots();
 }
+
+void Level027Letter::CheckConfiguration(engine::ConfigurationCheck& check) const { RequireStepHint(check, _hint); }
 
 }  // namespace Game::Levels::Level027

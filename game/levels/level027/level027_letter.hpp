@@ -20,6 +20,8 @@ class Level027Letter : public CacheBehaviour, public engine::IPointerClickHandle
 public:
     ROOMLOCK_COMPONENT_NAME()
 
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
+
     static constexpr engine::Vec3 FLY_TO{0.0f, 1.0f, -2.0f};
     static constexpr float FLY_SCALE = 2.5f;
     static constexpr float FLY_TIME = 0.5f;

@@ -2,6 +2,7 @@
 
 #include "engine/physics2d/collider_2d.hpp"
 #include "engine/reflect/registration.hpp"
+#include "game/levels/common/level_step.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "game/levels/common/level_actions.hpp"
 
@@ -31,5 +32,7 @@ void Level028Box::OnSlideStep() {
     _revealed = true;
     if (engine::GameObject* gun = revolver.Get()) gun->SetActive(true);
 }
+
+void Level028Box::CheckConfiguration(engine::ConfigurationCheck& check) const { RequireStepHint(check, _hint); }
 
 }  // namespace Game::Levels::Level028

@@ -16,6 +16,8 @@ class Level028Box : public CacheBehaviour, public engine::IPointerClickHandler {
 public:
     ROOMLOCK_COMPONENT_NAME()
 
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
+
     static constexpr float OPEN_X = -2.6f;
     static constexpr float SLIDE_TIME = 0.35f;
     static constexpr float REVEAL_TIME = 0.05f;

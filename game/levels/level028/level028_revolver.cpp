@@ -1,11 +1,8 @@
 #include "game/levels/level028/level028_revolver.hpp"
 
 #include "engine/reflect/registration.hpp"
-#include "game/core/events_manager.hpp"
 
 namespace Game::Levels::Level028 {
-
-using Managers::EventsManager;
 
 ROOMLOCK_REGISTER_COMPONENT(Level028Revolver, [](auto& t) {
     t.Base(engine::TypeTag<CacheBehaviour>{});
@@ -17,12 +14,11 @@ ROOMLOCK_REGISTER_COMPONENT(Level028Revolver, [](auto& t) {
 
 void Level028Revolver::OnEnable() {
     CacheBehaviour::OnEnable();
-    if (EventsManager* events = EventsManager::Instance()) events->AddListener(this, &Level028Revolver::OnPickup);
+    _events.Subscribe();
 }
 
 void Level028Revolver::OnDisable() {
-    // At scene teardown the bus may be gone already.
-    if (EventsManager* events = EventsManager::Instance()) events->RemoveListener(this, &Level028Revolver::OnPickup);
+    _events.Unsubscribe();
     CacheBehaviour::OnDisable();
 }
 

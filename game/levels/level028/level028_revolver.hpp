@@ -10,6 +10,7 @@
 #include "game/core/cache_behaviour.hpp"
 #include "game/items/entity.hpp"
 #include "game/items/item_events.hpp"
+#include "game/levels/common/level_subscriptions.hpp"
 
 namespace Game::Levels::Level028 {
 
@@ -27,6 +28,7 @@ public:
 
 private:
     void OnPickup(PickupEntityEvent& eventData);
+    LevelSubscriptions<Level028Revolver> _events{this, &Level028Revolver::OnPickup};
 };
 
 }  // namespace Game::Levels::Level028

@@ -1,6 +1,7 @@
 #include "game/levels/level029/level029_water.hpp"
 
 #include "engine/reflect/registration.hpp"
+#include "game/levels/common/level_step.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/tween/property_tweens.hpp"
@@ -88,5 +89,7 @@ void Level029Water::UseBottle(Level029Bottle& bottle) {
         _tint = engine::tween::Tint(*renderer, TintOf(waterColor), TINT_TIME);
     }
 }
+
+void Level029Water::CheckConfiguration(engine::ConfigurationCheck& check) const { RequireStepHint(check, _hint); }
 
 }  // namespace Game::Levels::Level029

@@ -20,6 +20,8 @@ class Level029Water : public CacheBehaviour {
 public:
     ROOMLOCK_COMPONENT_NAME()
 
+    void CheckConfiguration(engine::ConfigurationCheck& check) const override;
+
     using WaterColor = Puzzles::WaterColor;
     static constexpr float TINT_TIME = 0.3f;
 
