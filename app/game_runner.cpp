@@ -47,6 +47,7 @@
 #include "engine/scene/world.hpp"
 #include "game/core/scene_boot.hpp"
 #include "game/localisation/language_manager.hpp"
+#include "game/services/market_link.hpp"
 #include "game/services/market_link_service.hpp"
 #include "game/ui/components/application.hpp"
 
@@ -169,8 +170,9 @@ void SetWindowIcon(engine::World& world, engine::SdlWindow& window) {
 int RunWindowed(engine::World& world, const Options& options, engine::PlatformServices& platform,
                 const Game::BootSettings& boot, WalkthroughPlayer* walkthrough, const WalkScript& script) {
     engine::WindowSettings settings;
-    settings.width = DEFAULT_WIDTH;
-    settings.height = DEFAULT_HEIGHT;
+    // Without --size, the window opens as large as fits the display.
+    settings.width = options.width;
+    settings.height = options.height;
     settings.fullscreen = options.fullscreen;
     std::string error;
     auto window = engine::SdlWindow::Create(settings, error);
@@ -363,7 +365,8 @@ int RunGame(const Options& options) {
     std::uint64_t seed = options.seed.value_or(repeatable ? 1u : static_cast<std::uint64_t>(std::time(nullptr)));
     world.random().Seed(seed);
     auto& screen = world.GetSystem<engine::Screen>();
-    screen.SetSize(DEFAULT_WIDTH, DEFAULT_HEIGHT);
+    if (options.width > 0) screen.SetSize(options.width, options.height);
+    else screen.SetSize(DEFAULT_WIDTH, DEFAULT_HEIGHT);
     screen.dpi = headless ? 300.0f : platform.screenDpi();
     auto& preferences = world.GetSystem<engine::Preferences>();
     preferences.Open(folder.path);
@@ -376,6 +379,8 @@ int RunGame(const Options& options) {
     // The monkey taps every link: it only notes them.
     if (options.monkey) world.GetSystem<MarketLinkService>().SetOpener(std::make_unique<engine::RecordingLinkOpener>());
     else world.GetSystem<MarketLinkService>().SetOpener(std::make_unique<engine::SdlLinkOpener>());
+    // No store app on desktop: store links open the store's web page.
+    world.GetSystem<MarketLinkService>().SetWebStorePage(UIMarketLink::WEB_STORE_PAGE);
     // The version the menu shows, and the quit dialog ending the main loop after that frame.
     auto& application = world.GetSystem<Game::UI::Application>();
     application.version = platform.applicationVersion();

@@ -4,11 +4,15 @@
 
 #include <charconv>
 #include <cstdint>
+#include <string>
 #include <filesystem>
 
 namespace app {
 
 namespace {
+
+constexpr int MIN_SIZE = 64;
+constexpr int MAX_SIZE = 8192;
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -56,6 +60,7 @@ const char* UsageText() {
            "                       (tests/walkthroughs/levelNNN.walk); write each room opened and\n"
            "                       solved at 540x960 into DIR/contact_sheet.png and one sheet per\n"
            "                       theme (contact_sheet_<theme>.png); exit 1 when a room fails\n"
+           "  --size WxH           window (or headless screen) size in pixels, e.g. 1200x700\n"
            "\n"
            "Walkthrough steps, one a line ('#' comments; quote names with spaces):\n"
            "  tap PATH | press PATH | release\n"
@@ -139,6 +144,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (std::filesystem::exists(o.record)) return fail("--record: " + o.record + " already exists");
         } else if (a == "--contact-sheet") {
             if (!value(o.contactSheet)) return fail("--contact-sheet needs a folder");
+        } else if (a == "--size") {
+            const size_t x = value(v) ? v.find('x') : std::string::npos;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||
+                !ParseNumber(v.substr(x + 1), o.height) || o.width < MIN_SIZE || o.height < MIN_SIZE ||
+                o.width > MAX_SIZE || o.height > MAX_SIZE)
+                return fail("--size takes WIDTHxHEIGHT, each " + std::to_string(MIN_SIZE) + " to " +
+                            std::to_string(MAX_SIZE) + " pixels");
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return fail("--data-dir needs a folder");
             // An empty name would quietly mean the player's real folder.

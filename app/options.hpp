@@ -23,6 +23,8 @@ struct Options {
     std::optional<std::uint64_t> monkey;  // random events to play (see app/monkey_player.hpp)
     std::optional<int> level;   // --level N: straight into room N, on a scratch copy of the progress
     bool watch = false;         // --watch: the current room reloads when its files change
+    // --size WxH: the window's (or the headless screen's) size; unset: the display decides.
+    int width = 0, height = 0;
     std::string screenshot;
     std::string walkthrough;
     std::string dataDir;

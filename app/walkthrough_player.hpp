@@ -84,6 +84,7 @@ private:
     Outcome TapAt(const WalkStep& step, const std::string& path);
     Outcome MenuSettled();
     Outcome RoomShown(int level) { return RoomShownIn(_world, level); }
+    Outcome EnterRoom(const WalkStep& step, int level);
     static Outcome RoomShownIn(engine::World& world, int level);
     Outcome PlayLevel(const WalkStep& step, int level, bool chained);
     Outcome PlayEveryLevel(const WalkStep& step);

@@ -21,6 +21,7 @@
 #include "game/progression/level_data.hpp"
 #include "game/ui/dialogs/ui_levels_dialog.hpp"
 #include "game/ui/ui_gates.hpp"
+#include "engine/core/log.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace app {
@@ -31,6 +32,9 @@ constexpr const char* LEVELS_BUTTON = "GUI/Screens/MenuScreen/LevelsButton";
 constexpr const char* LEVEL_LIST_VIEWPORT = "GUI/Dialogs/LevelsDialog/List/Viewport";
 constexpr const char* LEVEL_LIST_CONTENT = "GUI/Dialogs/LevelsDialog/List/Viewport/Content";
 constexpr const char* AD_OVERLAY = "AdOverlay";
+constexpr const char* RATE_LATER_BUTTON = "GUI/Dialogs/RateDialog/LaterButton";
+// The dim overlay behind dialogs and advertisements; it fades out after they close.
+constexpr const char* DIM_OVERLAY = "GUI/Hover";
 // Dialogs slide in and the dim overlay fades for 0.3 s; taps meanwhile go nowhere.
 constexpr float SETTLE_SECONDS = 0.5f;
 // From a tap that loads a room until it is playable: the gates close (0.8 s), the room loads, the
@@ -57,10 +61,19 @@ bool AdShowing(const engine::World& world) {
     return overlay && overlay->activeInHierarchy();
 }
 
+// The dim overlay still fading out with no dialog over it (after an advertisement, say): taps
+// land on it, not on the room. A dialog's own dim is the dialog's business.
+bool DimFading(const engine::World& world) {
+    engine::GameObject* dim = engine::FindObjectByPath(world, DIM_OVERLAY);
+    auto* ui = Game::Managers::UIManager::Instance();
+    return dim && dim->activeInHierarchy() && ui && !ui->GetCurrentDialog();
+}
+
 // What stands between the player and the interface, or empty when nothing does.
 std::string Obstacle(const engine::World& world) {
     if (!GatesOpen()) return "the gates closed";
     if (AdShowing(world)) return "an advertisement up";
+    if (DimFading(world)) return "the dim overlay still fading";
     return {};
 }
 
@@ -151,11 +164,11 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::OpenLevel(const WalkStep& step) {
     const int level = LevelOf(step);
     if (level < 1) return {false, "a playable level to open", "none"};
     // Played in a row, the room is already on its way: the corridor of the one before loads it.
-    if (_chained) return WaitFor([this, level] { return RoomShown(level); }, ROOM_LOAD_LIMIT);
+    if (_chained) return EnterRoom(step, level);
     // Started in this room (--level): no menu to go through.
     if (level == _startLevel) {
         _startLevel = 0;
-        return WaitFor([this, level] { return RoomShown(level); }, ROOM_LOAD_LIMIT);
+        return EnterRoom(step, level);
     }
     if (Outcome o = WaitFor([this] { return MenuSettled(); }, MENU_LIMIT); !o.ok) return o;
     Frames(FramesFor(SETTLE_SECONDS));
@@ -177,7 +190,27 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::OpenLevel(const WalkStep& step) {
     }
     if (Outcome o = ScrollIntoView(step, button); !o.ok) return o;
     if (Outcome o = TapAt(step, button); !o.ok) return o;
-    return WaitFor([this, level] { return RoomShown(level); }, ROOM_LOAD_LIMIT);
+    return EnterRoom(step, level);
+}
+
+// Waits until the room is playable. The game asks for a rating on some room entries (which ones
+// depends on what was answered before, so a room's own script cannot know): a player who wants to
+// play on taps Later, and so does the walkthrough, with a real tap.
+WalkthroughPlayer::Outcome WalkthroughPlayer::EnterRoom(const WalkStep& step, int level) {
+    if (Outcome o = WaitFor([this, level] { return RoomShown(level); }, ROOM_LOAD_LIMIT); !o.ok) return o;
+    auto* ui = Game::Managers::UIManager::Instance();
+    auto* dialog = ui ? ui->GetCurrentDialog() : nullptr;
+    if (!dialog || dialog->type != Game::UI::Dialogs::UIDialog::Type::Rate) return {};
+    engine::Log::Info("Walkthrough: the Rate dialog came up over " + LevelText(level) + "; answering Later");
+    Frames(FramesFor(SETTLE_SECONDS));  // it slides in
+    if (Outcome o = TapAt(step, RATE_LATER_BUTTON); !o.ok) return o;
+    auto closed = [] () -> Outcome {
+        auto* manager = Game::Managers::UIManager::Instance();
+        auto* open = manager ? manager->GetCurrentDialog() : nullptr;
+        return {!open, "the Rate dialog closed", "a dialog still open"};
+    };
+    if (Outcome o = WaitFor(closed, 2); !o.ok) return o;
+    return WaitFor([this, level] { return RoomShown(level); }, 2);
 }
 
 WalkthroughPlayer::Outcome WalkthroughPlayer::LeaveLevel(const WalkStep& step) {
@@ -220,7 +253,7 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::LeaveLevel(const WalkStep& step) {
         };
         return WaitFor(lastLevel, 5);
     }
-    if (Outcome o = WaitFor([this, level] { return RoomShown(level + 1); }, ROOM_LOAD_LIMIT); !o.ok) return o;
+    if (Outcome o = EnterRoom(step, level + 1); !o.ok) return o;
     if (room.Get()) return {false, "the room of " + LevelText(level) + " gone", "it still there"};
     const std::string nextKey = Game::Data::LevelData::StateKey(level + 1);
     int next = _world.GetSystem<engine::Preferences>().GetInt(nextKey, -1);

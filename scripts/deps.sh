@@ -10,6 +10,7 @@ PACKAGES=(
   xvfb xauth
   clang libclang-rt-14-dev
   desktop-file-utils appstream man-db dpkg-dev file
+  hunspell hunspell-en-us hunspell-de-de hunspell-fr hunspell-ru
 )
 
 missing=()

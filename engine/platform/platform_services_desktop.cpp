@@ -27,11 +27,12 @@ std::vector<std::string> PreferredLocales() {
     return out;
 }
 
-std::vector<std::string> EnvironmentLocales() {
-    std::vector<std::string> out;
+// The locale that messages use, the POSIX way: the first of LC_ALL, LC_MESSAGES and LANG that is
+// set and not empty decides, also when it names no language ("C", "POSIX"). Empty when none is set.
+std::string MessagesLocale() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* value = std::getenv(variable); value && *value) out.emplace_back(value);
-    return out;
+        if (const char* value = std::getenv(variable); value && *value) return value;
+    return {};
 }
 
 }  // namespace
@@ -42,9 +43,10 @@ DesktopPlatformServices::DesktopPlatformServices(std::filesystem::path dataFolde
 }
 
 SystemLanguage DesktopPlatformServices::systemLanguage() {
-    SystemLanguage language = LanguageFromLocales(PreferredLocales());
-    if (language == SystemLanguage::Unknown) language = LanguageFromLocales(EnvironmentLocales());
-    return language;
+    // SDL reads LANG before LC_ALL on Linux, so the locale variables go first; SDL's list serves
+    // where none is set (a desktop session that keeps the language elsewhere).
+    if (std::string locale = MessagesLocale(); !locale.empty()) return LanguageFromLocale(locale);
+    return LanguageFromLocales(PreferredLocales());
 }
 
 const std::string& DesktopPlatformServices::deviceId() {

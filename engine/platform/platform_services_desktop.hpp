@@ -1,4 +1,5 @@
-// PlatformServices on desktop, through SDL: preferred locales (then LC_ALL, LC_MESSAGES, LANG), the
+// PlatformServices on desktop, through SDL: the messages locale (LC_ALL, LC_MESSAGES, LANG, else SDL's
+// preferred locales), the
 // display's dots per inch, the screen saver; links go to the system's default program.
 #pragma once
 

@@ -5,12 +5,24 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/log.hpp"
 #include "engine/scene/screen.hpp"
 
 namespace engine {
+
+WindowSize FirstWindowSize(WindowSize usable) {
+    if (usable.width <= 0 || usable.height <= 0) return {540, 960};
+    constexpr double SHARE = 0.9;
+    double height = SHARE * usable.height;
+    height = std::min(height, SHARE * usable.width * 16.0 / 9.0);
+    WindowSize size{static_cast<int>(std::lround(height * 9.0 / 16.0)), static_cast<int>(std::lround(height))};
+    size.width = std::max(size.width, SdlWindow::MIN_WIDTH);
+    size.height = std::max(size.height, SdlWindow::MIN_HEIGHT);
+    return size;
+}
 
 std::string SdlWindow::ChooseVideoDriver() {
 #if defined(__linux__) && !defined(__ANDROID__)
@@ -27,7 +39,7 @@ std::string SdlWindow::ChooseVideoDriver() {
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std::string& error) {
-    if (settings.width <= 0 || settings.height <= 0) {
+    if (settings.width < 0 || settings.height < 0 || (settings.width == 0) != (settings.height == 0)) {
         error = "window size must be positive, got " + std::to_string(settings.width) + "x" +
                 std::to_string(settings.height);
         return nullptr;
@@ -37,19 +49,26 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;
     }
+    WindowSize size{settings.width, settings.height};
+    if (size.width == 0) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+        size = FirstWindowSize({usable.w, usable.h});
+    }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    w->_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                  settings.height, flags);
+    w->_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                  size.height, flags);
     if (!w->_window) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     w->_windowId = SDL_GetWindowID(w->_window);
+    SDL_SetWindowMinimumSize(w->_window, MIN_WIDTH, MIN_HEIGHT);
     w->_fullscreen = settings.fullscreen;
 
     Uint32 rflags = SDL_RENDERER_ACCELERATED;
@@ -126,11 +145,16 @@ void SdlWindow::BindScreen(Screen* screen) {
 }
 
 void SdlWindow::SetFullscreen(bool value) {
+    // The windowed size is kept: without a window manager, X11 leaves the window at the display's
+    // size when fullscreen ends, and nobody else would give the old size back.
+    if (value && !_fullscreen) SDL_GetWindowSize(_window, &_windowedW, &_windowedH);
     if (SDL_SetWindowFullscreen(_window, value ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("Cannot change fullscreen: ") + SDL_GetError());
         return;
     }
+    const bool leaving = _fullscreen && !value;
     _fullscreen = value;
+    if (leaving && _windowedW > 0 && _windowedH > 0) SDL_SetWindowSize(_window, _windowedW, _windowedH);
     RefreshSizes(true);
 }
 
@@ -236,6 +260,7 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
 bool SdlWindow::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
+    RefreshSizes(true);
     return !_quit;
 }
 

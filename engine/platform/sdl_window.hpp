@@ -1,7 +1,9 @@
-// The game's window: SDL2 window plus SDL_Renderer (SDL_RenderGeometry), portrait 540x960 by
-// default, resizable, windowed or fullscreen (F11 toggles), vsync and a 60 fps cap. PollEvents
-// sends pointer and key records and window changes (minimised, focus, resize, quit) to the sinks,
-// and keeps a bound Screen's size current.
+// The game's window: SDL2 window plus SDL_Renderer (SDL_RenderGeometry), portrait, as tall as fits
+// the display by default (FirstWindowSize), resizable down to MIN_WIDTH x MIN_HEIGHT, windowed or
+// fullscreen (F11 toggles), vsync and a 60 fps cap. PollEvents sends pointer and key records and
+// window changes (minimised, focus, resize, quit) to the sinks, and keeps a bound Screen's size
+// current: the drawable size is read again after every poll, so a change that came without an
+// event (fullscreen left without a window manager) still reaches the screen.
 //
 // Typical loop:
 //   auto window = SdlWindow::Create({}, error);
@@ -28,8 +30,8 @@ class Texture;
 
 struct WindowSettings {
     std::string title = "Roomlock";
-    int width = 540;    // window size in SDL units when windowed
-    int height = 960;
+    int width = 0;      // window size in SDL units when windowed; 0: FirstWindowSize of the display
+    int height = 0;
     bool fullscreen = false;
     bool resizable = true;
     bool vsync = true;
@@ -37,8 +39,20 @@ struct WindowSettings {
     bool hidden = false;  // tests: make the window without showing it
 };
 
+struct WindowSize {
+    int width = 0, height = 0;
+};
+
+// The first window on a display whose usable area (without panels and docks) is `usable`: portrait
+// 9:16, about 90 % of the usable height, and never wider than 90 % of the usable width; never below
+// the window's minimum. A display that reports nothing gives 540x960.
+WindowSize FirstWindowSize(WindowSize usable);
+
 class SdlWindow {
 public:
+    static constexpr int MIN_WIDTH = 320;
+    static constexpr int MIN_HEIGHT = 360;
+
     // Starts SDL's video (see ChooseVideoDriver) and opens the window; nullptr with `error` on failure.
     static std::unique_ptr<SdlWindow> Create(const WindowSettings& settings, std::string& error);
     ~SdlWindow();
@@ -103,6 +117,7 @@ private:
     Screen* _screen = nullptr;
     unsigned _windowId = 0;
     int _drawableW = 0, _drawableH = 0;
+    int _windowedW = 0, _windowedH = 0;  // the window's size before fullscreen
     bool _fullscreen = false;
     bool _minimized = false;
     bool _focused = true;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine {
@@ -10,6 +11,13 @@ namespace {
 Rect ParentRectOf(const RectTransform& rt) {
     if (auto* p = dynamic_cast<const RectTransform*>(rt.parent())) return p->rect();
     return {};
+}
+// What EnvelopeParent covers: the parent, or the root canvas when asked (the parent without one).
+Rect CoveredRectOf(const RectTransform& rt, bool canvas) {
+    if (canvas)
+        if (Canvas* root = Canvas::RootCanvasOf(rt))
+            if (RectTransform* crt = root->rectTransform()) return crt->rect();
+    return ParentRectOf(rt);
 }
 }  // namespace
 
@@ -21,7 +29,8 @@ void AspectRatioFitter::Sign(LayoutSignature& s) const {
     s.Add(aspectRatio);
     Vec2 size = rt->size();
     Rect parent = ParentRectOf(*rt);
-    for (float v : {size.x, size.y, parent.width, parent.height}) s.Add(v);
+    Rect covered = CoveredRectOf(*rt, envelopeCanvas);
+    for (float v : {size.x, size.y, parent.width, parent.height, covered.width, covered.height}) s.Add(v);
 }
 
 bool AspectRatioFitter::UpdateLayout() {
@@ -43,10 +52,11 @@ bool AspectRatioFitter::UpdateLayout() {
         case AspectMode::FitInParent:
         case AspectMode::EnvelopeParent: {
             Rect parent = ParentRectOf(*rt);
-            Vec2 want{parent.width, parent.width / ratio};
-            bool parentWider = parent.height > 0 && parent.width / parent.height > ratio;
+            Rect basis = aspectMode == AspectMode::EnvelopeParent ? CoveredRectOf(*rt, envelopeCanvas) : parent;
+            Vec2 want{basis.width, basis.width / ratio};
+            bool parentWider = basis.height > 0 && basis.width / basis.height > ratio;
             // Fitting in a wider parent is limited by its height; enveloping it, by its width.
-            if (parentWider == (aspectMode == AspectMode::FitInParent)) want = {parent.height * ratio, parent.height};
+            if (parentWider == (aspectMode == AspectMode::FitInParent)) want = {basis.height * ratio, basis.height};
             rt->SetAnchors({0, 0}, {1, 1});
             rt->SetAnchoredPosition({0, 0});
             rt->SetSizeDelta({want.x - parent.width, want.y - parent.height});

@@ -4,6 +4,8 @@
 //  - EnvelopeParent: the smallest rectangle of that ratio that covers the parent.
 // The two parent modes stretch the anchors over the parent and clear the anchored position, so the
 // pivot places the rectangle: the default centre pivot centres it on the parent.
+// With `envelopeCanvas`, EnvelopeParent covers the root canvas rather than the parent (still centred
+// on the parent): a background behind content kept to a centred stage still fills the screen.
 #pragma once
 
 #include "engine/scene/component.hpp"
@@ -19,6 +21,7 @@ public:
 
     AspectMode aspectMode = AspectMode::None;
     float aspectRatio = 1;  // width / height; not positive counts as 1
+    bool envelopeCanvas = false;
 
     bool UpdateLayout() override;
     void SetLayoutDirty() override { _signature.Clear(); }

@@ -61,12 +61,17 @@ private:
     bool _registered = false;
 };
 
-// Scales a screen-space canvas from a reference resolution, matching width, height or a blend.
+// Scales a screen-space canvas from a reference resolution: matching width, height or a blend, or
+// expanding (the canvas is at least the reference size both ways: the whole reference rectangle
+// always fits on the screen).
 class CanvasScaler : public Component {
 public:
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+
     std::string_view TypeName() const override { return "CanvasScaler"; }
 
     Vec2 referenceResolution{1080, 1920};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f;  // 0: match width, 1: match height, between: logarithmic blend
 
     float ScaleFor(float screenWidth, float screenHeight) const;

@@ -27,6 +27,15 @@ size_t SkipSpaces(std::string_view s, size_t i) {
     return i;
 }
 
+// U+00A0 and U+202F, the spaces a line must not break at (lines break only at ' ' anyway; these
+// matter where a word wider than the box is cut between letters).
+constexpr std::string_view NO_BREAK_SPACE = "\u00a0", NARROW_NO_BREAK_SPACE = "\u202f";
+bool StartsWithNoBreakSpace(std::string_view s, size_t i) {
+    std::string_view rest = s.substr(i);
+    return rest.starts_with(NO_BREAK_SPACE) || rest.starts_with(NARROW_NO_BREAK_SPACE);
+}
+bool EndsWithNoBreakSpace(std::string_view s) { return s.ends_with(NO_BREAK_SPACE) || s.ends_with(NARROW_NO_BREAK_SPACE); }
+
 void WrapParagraph(Font& font, int px, std::string_view para, float maxWidth, TextLayout& out) {
     auto push = [&](std::string_view line, int width) {
         out.lines.emplace_back(line);
@@ -69,6 +78,12 @@ void WrapParagraph(Font& font, int px, std::string_view para, float maxWidth, Te
             if (static_cast<float>(w) > maxWidth) break;
             end = next;
             endWidth = w;
+        }
+        // Never cut at a no-break space: the mark it holds to the word ("?", "»") stays on this
+        // line, even if the line then runs a little past the box.
+        while (end < para.size() && (StartsWithNoBreakSpace(para, end) || EndsWithNoBreakSpace(para.substr(start, end - start)))) {
+            end += CodePointLength(para, end);
+            endWidth = font.MeasureWidth(para.substr(start, end - start), px);
         }
         push(para.substr(start, end - start), endWidth);
         start = SkipSpaces(para, end);

@@ -76,8 +76,14 @@ ROOMLOCK_REGISTER_COMPONENT(Canvas, [](auto& t) {
     t.Property("sortingOrder", &Canvas::SetSortingOrder);
 });
 
+ROOMLOCK_REGISTER_ENUM(CanvasScaler::ScreenMatchMode, [](auto& e) {
+    e.Value("MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+    e.Value("Expand", CanvasScaler::ScreenMatchMode::Expand);
+});
+
 ROOMLOCK_REGISTER_COMPONENT(CanvasScaler, [](auto& t) {
     t.Field("referenceResolution", &CanvasScaler::referenceResolution);
+    t.Field("screenMatchMode", &CanvasScaler::screenMatchMode);
     t.Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
 });
 
@@ -231,6 +237,7 @@ ROOMLOCK_REGISTER_ENUM(AspectRatioFitter::AspectMode, [](auto& e) {
 ROOMLOCK_REGISTER_COMPONENT(AspectRatioFitter, [](auto& t) {
     t.Field("aspectMode", &AspectRatioFitter::aspectMode);
     t.Field("aspectRatio", &AspectRatioFitter::aspectRatio);
+    t.Field("envelopeCanvas", &AspectRatioFitter::envelopeCanvas);
 });
 
 // ---- scrolling

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/log.hpp"
-#include "engine/core/math.hpp"
 #include "engine/reflect/registration.hpp"
 #include "engine/scene/screen.hpp"
 #include "engine/scene/world.hpp"
@@ -12,7 +11,16 @@ namespace Game {
 
 ROOMLOCK_REGISTER_COMPONENT(StretchCamera, [](auto& t) { t.Field("hoverTop", &StretchCamera::hoverTop); });
 
-float StretchCamera::UsedAspect(float screenAspect) { return std::clamp(screenAspect, MIN_ASPECT, MAX_ASPECT); }
+float StretchCamera::HeightScale(float screenAspect) {
+    if (!(screenAspect > 0)) return 1;
+    return std::max(1.0f, STAGE_ASPECT / screenAspect);
+}
+
+bool StretchCamera::Supported(float screenAspect) {
+    // A hair of slack, so that a window of exactly 0.45 or 2.4 counts as inside.
+    constexpr float SLACK = 1e-4f;
+    return screenAspect >= MIN_ASPECT - SLACK && screenAspect <= MAX_ASPECT + SLACK;
+}
 
 void StretchCamera::Awake() {
     engine::Camera* camera = GetComponent<engine::Camera>();
@@ -21,7 +29,7 @@ void StretchCamera::Awake() {
         engine::Log::Error("StretchCamera: no Camera on " + gameObject().name());
         return;
     }
-    _baseWorldToCamera = camera->worldToCameraMatrix();
+    _baseOrthographicSize = camera->orthographicSize;
     Fit(*camera);
 }
 
@@ -30,7 +38,6 @@ void StretchCamera::LateUpdate() {
     if (!camera) return;
     const engine::Screen& screen = world().GetSystem<engine::Screen>();
     if (screen.width == _fittedWidth && screen.height == _fittedHeight) return;
-    camera->ResetAspect();
     Fit(*camera);
 }
 
@@ -38,15 +45,10 @@ void StretchCamera::Fit(engine::Camera& camera) {
     const engine::Screen& screen = world().GetSystem<engine::Screen>();
     _fittedWidth = screen.width;
     _fittedHeight = screen.height;
+    camera.ResetAspect();
     _screenAspect = camera.aspect();
-    _usedAspect = UsedAspect(_screenAspect);
-    camera.SetAspect(_usedAspect);
-
-    engine::Mat4 worldToCamera = _baseWorldToCamera;
-    worldToCamera.At(1, 1) *= VerticalScale(_usedAspect, _screenAspect);
-    camera.SetWorldToCameraMatrix(worldToCamera);
-
-    if (engine::GameObject* filler = hoverTop.Get()) filler->SetActive(!engine::Approximately(_usedAspect, _screenAspect));
+    camera.orthographicSize = _baseOrthographicSize * HeightScale(_screenAspect);
+    if (engine::GameObject* filler = hoverTop.Get()) filler->SetActive(!Supported(_screenAspect));
 }
 
 }  // namespace Game

@@ -1,14 +1,15 @@
-// Fits the main camera to screens between the supported aspects (width / height 0.56 to 1.0).
+// Fits the main camera so that the whole portrait stage (10.8 x 19.2 world units, aspect 0.5625)
+// is seen on every window shape.
 //
-// On creation, with the camera of the same object: the screen aspect is the camera's aspect; the
-// used aspect is that limited to 0.56..1.0. The camera (and the interface's aspect fitter) take the
-// used aspect, and the camera's vertical scale (world-to-camera matrix, row 1, column 1) is
-// multiplied by (1 - used + screen), which is 1 inside the range: a screen narrower than 0.56 shows
-// the 0.56 picture squeezed vertically (0.46 gives 0.9). The filler object `hoverTop` is shown
-// exactly when the used aspect differs from the screen's (engine::Approximately).
+// On creation, with the camera of the same object: the screen aspect is the camera's own aspect,
+// which keeps following the screen (nothing is stretched). On a screen at least as wide as the
+// stage the camera keeps its height (the template's orthographic size) and the sides show more of
+// the room; on a narrower screen the height grows until the stage's width fits
+// (orthographic size x 0.5625 / aspect), so the room shows more above and below. The filler
+// object `hoverTop` is shown exactly when the screen aspect is outside the supported 0.45..2.4.
 //
 // A desktop window can be resized: when the screen's size changes, the fit is made again from the
-// camera's own aspect and matrix as they were before the first fit (checked after every frame's
+// camera's own orthographic size as it was before the first fit (checked after every frame's
 // updates; nothing is done while the size stays).
 #pragma once
 
@@ -24,31 +25,31 @@ class StretchCamera : public engine::Component {
 public:
     ROOMLOCK_COMPONENT_NAME()
 
-    static constexpr float MIN_ASPECT = 0.56f;
-    static constexpr float MAX_ASPECT = 1.0f;
+    static constexpr float STAGE_ASPECT = 1080.0f / 1920.0f;
+    static constexpr float MIN_ASPECT = 0.45f;
+    static constexpr float MAX_ASPECT = 2.4f;
 
-    // Shown over the part of a screen outside the supported range; set in the template.
+    // Shown over a screen outside the supported range; set in the template.
     engine::Weak<engine::GameObject> hoverTop;
 
     void Awake() override;
     void LateUpdate() override;
 
-    // The aspects found on creation (0 before).
+    // The screen aspect found at the last fit (0 before).
     float screenAspect() const { return _screenAspect; }
-    float usedAspect() const { return _usedAspect; }
 
-    // The used aspect for a screen aspect, and the vertical scale factor that goes with it.
-    static float UsedAspect(float screenAspect);
-    static float VerticalScale(float usedAspect, float screenAspect) { return 1.0f - usedAspect + screenAspect; }
+    // How much taller than the stage the camera's view is for a screen aspect (1 from the stage's
+    // aspect on, wider).
+    static float HeightScale(float screenAspect);
+    static bool Supported(float screenAspect);
 
 private:
     void Fit(engine::Camera& camera);
 
     engine::Weak<engine::Camera> _camera;
-    engine::Mat4 _baseWorldToCamera{};
+    float _baseOrthographicSize = 0;
     int _fittedWidth = 0, _fittedHeight = 0;
     float _screenAspect = 0;
-    float _usedAspect = 0;
 };
 
 }  // namespace Game

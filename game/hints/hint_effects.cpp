@@ -1,10 +1,14 @@
 #include "game/hints/hint_effects.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/camera.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_space.hpp"
+#include "game/hints/hint_keep_alive.hpp"
 #include "game/hints/over_interface_layer.hpp"
 #include "game/ui/inventory/ui_cell.hpp"
 #include "game/ui/inventory/ui_inventory.hpp"
@@ -22,6 +26,7 @@ void HintEffects::Play(engine::ParticleSystem* effect) {
     if (!object.activeSelf()) object.SetActive(true);
     effect->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
     effect->Play(true);
+    HintKeepAlive::Keep(*effect);
 }
 
 void HintEffects::Travel(engine::Transform& mover, const std::vector<engine::Vec3>& worldPoints, float duration,
@@ -31,10 +36,17 @@ void HintEffects::Travel(engine::Transform& mover, const std::vector<engine::Vec
     mover.SetPosition(worldPoints.front());
     if (worldPoints.size() < 2) return;
     std::vector<engine::Vec3> rest(worldPoints.begin() + 1, worldPoints.end());
+    // The way is shown again from the start while the circle is kept on the screen.
+    const int passes = TravelPasses(duration);
     if (rest.size() == 1)
-        previous = engine::tween::Move(mover, rest.front(), duration).WithEasing(ease);
+        previous = engine::tween::Move(mover, rest.front(), duration).WithEasing(ease).WithLoops(passes);
     else
-        previous = engine::tween::MoveAlong(mover, std::move(rest), duration).WithEasing(ease);
+        previous = engine::tween::MoveAlong(mover, std::move(rest), duration).WithEasing(ease).WithLoops(passes);
+}
+
+int HintEffects::TravelPasses(float duration) {
+    if (!(duration > 0)) return 1;
+    return std::max(1, static_cast<int>(std::ceil(HintKeepAlive::SHOW_SECONDS / duration)));
 }
 
 UI::Inventory::UICell* HintEffects::CellHolding(engine::World& world, const Items::Entity* entity) {

@@ -28,12 +28,17 @@ public:
     // The effect's configured duration (its main duration), or the fallback.
     static float DurationOf(const engine::ParticleSystem* effect);
     // Activates the effect's object when needed and plays it (and the effects below it) from the
-    // start, clearing the pulses of an earlier showing. Nothing for a missing effect.
+    // start, clearing the pulses of an earlier showing; its pulses then repeat until the player
+    // acts or HintKeepAlive::SHOW_SECONDS pass. Nothing for a missing effect.
     static void Play(engine::ParticleSystem* effect);
     // Stops `previous`, places `mover` at the first of `worldPoints` and tweens it through the others
-    // along straight segments over `duration` with `ease`. One point only places it.
+    // along straight segments over `duration` with `ease`, again from the first point for as many
+    // passes as fill the time a circle is kept (TravelPasses). One point only places it.
     static void Travel(engine::Transform& mover, const std::vector<engine::Vec3>& worldPoints, float duration,
                        engine::Easing ease, engine::TweenHandle& previous);
+
+    // How many times a circle travels its way in the time it is kept on the screen (at least once).
+    static int TravelPasses(float duration);
 
     // The inventory cell holding `entity` in the world's bar, or none (no bar, no item, not held).
     static UI::Inventory::UICell* CellHolding(engine::World& world, const Items::Entity* entity);

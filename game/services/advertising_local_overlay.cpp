@@ -1,16 +1,22 @@
 #include "game/services/advertising_local_overlay.hpp"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
+#include "engine/assets/asset_manager.hpp"
 #include "engine/reflect/registration.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/aspect_ratio_fitter.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_object.hpp"
+#include "game/localisation/language_manager.hpp"
+#include "game/localisation/translations.hpp"
 #include "game/services/advertising_impression.hpp"
 
 namespace Game::Services {
@@ -43,6 +49,8 @@ engine::Text& Label(engine::RectTransform& rt, int size, engine::FontStyle style
     return text;
 }
 
+std::string Translate(const char* key) { return Translations::GetValue(Managers::LanguageManager::CurrentLanguage(), key); }
+
 }  // namespace
 
 void LocalAdOverlay::Awake() { Build(); }
@@ -58,19 +66,37 @@ void LocalAdOverlay::Build() {
     root.SetActive(false);
     auto& canvas = root.AddComponent<engine::Canvas>();
     canvas.SetSortingOrder(SORTING_ORDER);
-    root.AddComponent<engine::CanvasScaler>();
+    root.AddComponent<engine::CanvasScaler>().screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     engine::Transform* top = &root.transform();
 
     // The backdrop takes every tap that misses the close button.
     engine::RectTransform& backdrop = Band(w, "Backdrop", top, 0, 0, 1, 1);
     backdrop.gameObject().AddComponent<engine::Image>().SetColor(BACKDROP);
 
-    _title = &Label(Band(w, "Title", top, 0.05f, 0.62f, 0.95f, 0.72f), 72, engine::FontStyle::Bold, FOREGROUND);
-    _network = &Label(Band(w, "Network", top, 0.05f, 0.56f, 0.95f, 0.62f), 40, engine::FontStyle::Normal, MUTED);
-    _countdown = &Label(Band(w, "Countdown", top, 0.05f, 0.38f, 0.95f, 0.54f), 200, engine::FontStyle::Bold, FOREGROUND);
-    _hint = &Label(Band(w, "Hint", top, 0.05f, 0.30f, 0.95f, 0.37f), 40, engine::FontStyle::Normal, MUTED);
+    // The content keeps to the portrait stage in the middle of any window.
+    engine::RectTransform& stage = Band(w, "Stage", top, 0, 0, 1, 1);
+    auto& fit = stage.gameObject().AddComponent<engine::AspectRatioFitter>();
+    fit.aspectMode = engine::AspectRatioFitter::AspectMode::FitInParent;
+    fit.aspectRatio = 1080.0f / 1920.0f;
+    engine::Transform* middle = &stage.transform();
 
-    engine::GameObject& closeObject = engine::CreateUIObject(w, "Close", top);
+    _title = &Label(Band(w, "Title", middle, 0.05f, 0.78f, 0.95f, 0.86f), 64, engine::FontStyle::Bold, FOREGROUND);
+    _network = &Label(Band(w, "Network", middle, 0.05f, 0.73f, 0.95f, 0.78f), 40, engine::FontStyle::Normal, MUTED);
+    engine::RectTransform& picture = Band(w, "CardPicture", middle, 0.2f, 0.5f, 0.8f, 0.72f);
+    auto& image = picture.gameObject().AddComponent<engine::Image>();
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    _cardPicture = &image;
+    _cardText = &Label(Band(w, "CardText", middle, 0.08f, 0.4f, 0.92f, 0.49f), 40, engine::FontStyle::Normal, FOREGROUND);
+    _countdown = &Label(Band(w, "Countdown", middle, 0.05f, 0.24f, 0.95f, 0.38f), 160, engine::FontStyle::Bold, FOREGROUND);
+    _hint = &Label(Band(w, "Hint", middle, 0.06f, 0.15f, 0.94f, 0.23f), 40, engine::FontStyle::Normal, MUTED);
+    for (engine::Text* wrapped : {_title.Get(), _cardText.Get(), _hint.Get()}) {
+        wrapped->bestFit = true;
+        wrapped->minSize = 32;
+        wrapped->maxSize = wrapped->fontSize;
+    }
+
+    engine::GameObject& closeObject = engine::CreateUIObject(w, "Close", middle);
     engine::RectTransform& closeRect = *engine::RectTransformOf(closeObject);
     closeRect.SetAnchors({1, 1}, {1, 1});
     closeRect.SetPivot({1, 1});
@@ -83,7 +109,7 @@ void LocalAdOverlay::Build() {
     button.onClick.AddListener([self] {
         if (LocalAdOverlay* overlay = self.Get()) overlay->PressClose();
     });
-    Label(Band(w, "Label", &closeObject.transform(), 0, 0, 1, 1), 44, engine::FontStyle::Bold, FOREGROUND).SetText("Close");
+    _closeLabel = &Label(Band(w, "Label", &closeObject.transform(), 0, 0, 1, 1), 44, engine::FontStyle::Bold, FOREGROUND);
 }
 
 bool LocalAdOverlay::isUp() const {
@@ -95,10 +121,17 @@ void LocalAdOverlay::ShowOverlay(const Content& content) {
     if (!_root) Build();
     _onClose = content.close;
     const bool rewarded = content.adType == AD_TYPE_REWARDED;
-    if (engine::Text* title = _title.Get()) title->SetText(rewarded ? "Rewarded video" : "Advertisement");
-    if (engine::Text* network = _network.Get()) network->SetText("by " + content.network);
-    if (engine::Text* hint = _hint.Get())
-        hint->SetText(rewarded ? "Watch to the end to earn the reward" : "The game goes on when the countdown ends");
+    auto set = [](const engine::Weak<engine::Text>& label, const char* key) {
+        if (engine::Text* text = label.Get()) text->SetText(Translate(key));
+    };
+    set(_title, rewarded ? TITLE_REWARDED_KEY : TITLE_INTERSTITIAL_KEY);
+    set(_network, FROM_KEY);
+    set(_hint, rewarded ? HINT_REWARDED_KEY : HINT_INTERSTITIAL_KEY);
+    set(_closeLabel, CLOSE_KEY);
+    _card = (_card + 1) % static_cast<int>(std::size(CARDS));
+    set(_cardText, CARDS[_card].key);
+    if (engine::Image* picture = _cardPicture.Get())
+        picture->SetSprite(world().GetSystem<engine::AssetManager>().Load<engine::Sprite>(CARDS[_card].sprite));
     _shownSeconds = -1;
     UpdateCountdown(content.seconds);
     _root->SetActive(true);

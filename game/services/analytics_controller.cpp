@@ -31,7 +31,7 @@ void AnalyticsController::Awake() {
 void AnalyticsController::EnsureDrainHook() {
     // Drained first thing every frame, whether or not this object is active.
     if (!_drainHook)
-        _drainHook = world().AddPhaseHook(engine::FramePhase::Input, 0, [queue = _mainThread] { queue->Drain(); });
+        _drainHook = world().AddPhaseHook(engine::FramePhase::Input, 0, [queue = _mainThread] { queue->DrainExpected(); });
 }
 
 void AnalyticsController::OnDestroy() {
@@ -48,11 +48,16 @@ void AnalyticsController::Initialize() {
     _initializeRequested = true;
     EnsureDrainHook();
     engine::Weak<AnalyticsController> self(this);
-    sdk().CheckAndFixDependenciesAsync([queue = _mainThread, self](AnalyticsDependencyStatus status) {
+    // A prompt answer is waited for on the next frame, so headless runs log from the same frame on.
+    const bool prompt = sdk().answersPromptly();
+    if (prompt) _mainThread->Expect();
+    sdk().CheckAndFixDependenciesAsync([queue = _mainThread, self, prompt](AnalyticsDependencyStatus status) {
         // Another thread: only hand the answer over.
-        queue->Post([self, status] {
+        auto work = [self, status] {
             if (AnalyticsController* controller = self.Get()) controller->OnDependenciesChecked(status);
-        });
+        };
+        if (prompt) queue->Fulfil(std::move(work));
+        else queue->Post(std::move(work));
     });
 }
 

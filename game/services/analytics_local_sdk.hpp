@@ -14,7 +14,7 @@
 //
 // Nothing is written until collection is switched on (which the game does only after consent).
 // The readiness check answers from a worker thread, like the real SDK, with the status it was
-// configured with.
+// configured with, at once (answersPromptly: the game waits for it on the next frame).
 #pragma once
 
 #include <chrono>
@@ -45,6 +45,7 @@ public:
     LocalAnalyticsSdk& operator=(const LocalAnalyticsSdk&) = delete;
 
     void CheckAndFixDependenciesAsync(DependencyAnswer answer) override;
+    bool answersPromptly() const override { return true; }
     void SetAnalyticsCollectionEnabled(bool enabled) override { _collectionEnabled = enabled; }
     void SetUserId(std::string userId) override { _userId = std::move(userId); }
     void SetSessionTimeoutDuration(std::chrono::milliseconds timeout) override { _sessionTimeout = timeout; }

@@ -54,6 +54,9 @@ public:
     // Checks (and where it can, fixes) what the SDK needs, in the background. `answer` runs once,
     // on a thread of the SDK's own: never touch game state from it.
     virtual void CheckAndFixDependenciesAsync(DependencyAnswer answer) = 0;
+    // Whether the check's answer is sure to come at once (a local stand-in): the game may then wait
+    // for it on the next frame, so that the frame it lands on never depends on the machine's load.
+    virtual bool answersPromptly() const { return false; }
     // Until collection is switched on, events are dropped.
     virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
     virtual void SetUserId(std::string userId) = 0;

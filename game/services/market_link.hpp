@@ -22,6 +22,9 @@ public:
 
     // This game's own id in the store.
     static constexpr const char* STORE_ID = "com.quenlow.brimvault2";
+    // The store's web page for an id, opened on desktop where there is no store app (a setting;
+    // the query "id=...&referrer=..." follows).
+    static constexpr const char* WEB_STORE_PAGE = "https://roomlock.example/store/details?";
 
     // Template fields.
     std::string bundleId;     // the advertised application

@@ -44,8 +44,7 @@ void UIGates::Close(Action callback) {
     PlaySound("UISliding");
     ++_currentHintID;
     UpdateHint();
-    if (engine::GameObject* label = continueLabel.Get()) label->SetActive(false);
-    if (engine::GameObject* pointer = continuePointer.Get()) pointer->SetActive(false);
+    ShowPrompt(false);
 
     SetEnabled(true);
     _locked = true;
@@ -71,11 +70,20 @@ void UIGates::Unlock(Action onGatesOpened) {
     _locked = false;
     PlaySound("UINotification");
     _onGatesOpenedAction = std::move(onGatesOpened);
+    // From now on a tap opens the gates: say so, or a player waiting on a closed curtain thinks
+    // the game has hung.
+    ShowPrompt(true);
+}
+
+void UIGates::ShowPrompt(bool shown) {
+    if (engine::GameObject* label = continueLabel.Get()) label->SetActive(shown);
+    if (engine::GameObject* pointer = continuePointer.Get()) pointer->SetActive(shown);
 }
 
 void UIGates::Open(Action callback) {
     PlaySound("UISliding");
     SetEnabled(false);
+    ShowPrompt(false);
 
     StopHalves();
     engine::RectTransform* top = gateTop.Get();

@@ -9,8 +9,9 @@
 //                 input, locks, and slides the halves to (0, -590) and (0, 825) over 0.8 s; cb when
 //                 the lower half arrives.
 //   Unlock(act)   the new content is ready: unlocks, plays "UINotification", keeps `act` to run
-//                 after the next opening (replacing what was kept). The gates stay closed.
-//   Open(cb)      plays "UISliding", lets input through, slides both halves to (0, 0) over 0.8 s;
+//                 after the next opening (replacing what was kept), and shows the tap prompt (label
+//                 and pointer): the gates stay closed and wait for a tap.
+//   Open(cb)      plays "UISliding", hides the prompt, lets input through, slides both halves to (0, 0) over 0.8 s;
 //                 when the lower half arrives: cb, halves deactivated, the kept action (once),
 //                 banner shown. Open does not look at the lock.
 //   Continue()    the tap on the closed gates: opens them unless locked.
@@ -74,6 +75,7 @@ public:
 
 private:
     void UpdateHint();
+    void ShowPrompt(bool shown);
     void StopHalves();
     void PlaySound(const char* name) const;
 

@@ -13,6 +13,8 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/localisation/language_manager.hpp"
+#include "game/services/market_link_service.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace Game::UI {
@@ -30,6 +32,17 @@ void UINotifications::Awake() {
     if (!canvas) canvas = world().FindObjectOfType<engine::Canvas>(true);
     if (canvas) _canvas = canvas->rectTransform();
     ReadCanvasSize();
+    engine::Weak<UINotifications> self(this);
+    world().GetSystem<MarketLinkService>().SetFailureHandler([self](std::string_view) {
+        UINotifications* notices = self.Get();
+        auto* language = Managers::LanguageManager::Instance();
+        if (!notices || !language) return;
+        notices->ShowNotification(language->GetValue(LINK_FAILED_KEY), {0, 0, 0}, LINK_NOTICE_TIME);
+    });
+}
+
+void UINotifications::OnDestroy() {
+    if (auto* links = world().FindSystem<MarketLinkService>()) links->SetFailureHandler({});
 }
 
 void UINotifications::ReadCanvasSize() {
@@ -62,7 +75,7 @@ engine::Text* UINotifications::PopLabel() {
     return MakeLabel();
 }
 
-void UINotifications::ShowNotification(const std::string& text, engine::Vec3 position) {
+void UINotifications::ShowNotification(const std::string& text, engine::Vec3 position, float riseTime) {
     engine::Text* label = PopLabel();
     if (!label) return;
     label->gameObject().SetActive(true);
@@ -77,7 +90,7 @@ void UINotifications::ShowNotification(const std::string& text, engine::Vec3 pos
     rect->SetAnchoredPosition(at);
     engine::Weak<UINotifications> self(this);
     engine::Weak<engine::Text> weak(label);
-    engine::tween::MoveAnchored(*rect, at + engine::Vec2{0, RISE}, RISE_TIME).WhenFinished([self, weak] {
+    engine::tween::MoveAnchored(*rect, at + engine::Vec2{0, RISE}, riseTime).WhenFinished([self, weak] {
         engine::Text* done = weak.Get();
         if (!done) return;
         done->gameObject().SetActive(false);

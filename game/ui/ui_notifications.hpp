@@ -9,7 +9,11 @@
 //       screen), sets its text and places it over the world point: the point's viewport position
 //       (vx, vy) with the main camera gives the anchored position (vx * width - width / 2,
 //       vy * height - height / 2), the label's anchors and pivot being centred. The label rises 100
-//       canvas units over one second, then goes back to the pool.
+//       canvas units over one second, then goes back to the pool. A rise time may be given for a
+//       notice that must be read (a link that could not be opened: LINK_NOTICE_TIME).
+//
+// While it lives it is the world's MarketLinkService failure handler: a link that cannot be opened
+// (no browser, no mail program) shows the translated LINK_FAILED_KEY over the middle of the screen.
 //   ShowMessage(text)  a message in the middle of the screen for a few seconds.
 #pragma once
 
@@ -34,11 +38,13 @@ public:
     static constexpr int POOL_SIZE = 10;
     static constexpr float RISE = 100.0f;
     static constexpr float RISE_TIME = 1.0f;
+    static constexpr float LINK_NOTICE_TIME = 2.5f;
+    static constexpr const char* LINK_FAILED_KEY = "NotificationLinkFailed";
 
     // Set in the template: one label (its root carries a Text).
     engine::AssetRef<engine::Template> notificationPrefab;
 
-    void ShowNotification(const std::string& text, engine::Vec3 position);
+    void ShowNotification(const std::string& text, engine::Vec3 position, float riseTime = RISE_TIME);
 
     // A short message above the middle of the screen (a room that did not load, progress that
     // cannot be saved): one label of its own on a dark plate of MESSAGE_SIZE, which drifts up a
@@ -57,6 +63,7 @@ public:
     size_t idleCount() const { return _labels.size(); }
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     engine::Text* MakeLabel();

@@ -9,8 +9,10 @@ namespace {
 
 TEST(OptionsTest, AcceptsEveryFlag) {
     auto r = ParseOptions({"--headless", "--frames", "12", "--seed", "7", "--data-dir", "/tmp/x", "--lang", "de",
-                           "--dump-prefs", "--check-assets", "--fps", "--windowed"});
+                           "--dump-prefs", "--check-assets", "--fps", "--windowed", "--size", "1200x700"});
     ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.width, 1200);
+    EXPECT_EQ(r.options.height, 700);
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 12);
     EXPECT_EQ(r.options.seed, 7u);
@@ -44,6 +46,12 @@ TEST(OptionsTest, MistakesAreOneLineErrors) {
         {{"--monkey", "5", "--frames", "3"}, "--monkey excludes --frames and --walkthrough"},
         {{"--screenshot", "/no/such/folder/shot.png"}, "does not exist"},
         {{"--windowed", "--fullscreen"}, "exclude each other"},
+        {{"--size"}, "--size takes"},
+        {{"--size", "1200"}, "--size takes"},
+        {{"--size", "1200x"}, "--size takes"},
+        {{"--size", "0x700"}, "--size takes"},
+        {{"--size", "-5x700"}, "--size takes"},
+        {{"--size", "99999x700"}, "--size takes"},
         {{"--walkthrough", ROOMLOCK_TEST_DATA "/walkthroughs/failed_step.walk", "--frames", "9"}, "--frames and --walkthrough"},
         {{"--level", "0"}, "--level needs"},
         {{"--level", "two"}, "--level needs"},

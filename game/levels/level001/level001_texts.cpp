@@ -15,7 +15,7 @@ const bool TEXTS = AddRoomTexts({
      "The door is open! Tap it to go to the next room.",
      "Дверь открыта! Нажмите на неё, чтобы перейти в следующую комнату.",
      "Die Tür ist offen! Tippen Sie darauf, um in den nächsten Raum zu gelangen.",
-     "La porte est ouverte ! Touchez-la pour passer à la pièce suivante."},
+     "La porte est ouverte ! Touchez-la pour passer à la pièce suivante."},
 });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/levels/level003/level003_handle.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/reflect/registration.hpp"
 #include "engine/scene/game_object.hpp"
@@ -72,13 +73,14 @@ void Level003Handle::OnDrag(const engine::PointerEventData& eventData) {
         MarkHintSolved(_hint);
         _pull.PutAway();
         engine::tween::ManagerOf(*this).StopAll(*_transform);
-        _return = engine::tween::TurnZ(*_transform, 0.0f, PULLED_RETURN_TIME, TurnMode::Exact, Space::Local)
-                      .WithDelay(RETURN_DELAY)
+        // Pulled down it stays down: it settles on its edge and the door opens.
+        _return = engine::tween::TurnZ(*_transform, Level003LeverModel::PulledRest(angle, edgesAngles), RETURN_DELAY,
+                                       TurnMode::Exact, Space::Local)
                       .WithEasing(engine::Easing::CubicOut)
-                      .WhenStarted([] { OpenLevelDoor(); });
+                      .WhenFinished([] { OpenLevelDoor(); });
         if (AudioManager::SoundController* sound = _dragSoundController.Get()) sound->SetPlayOnMove(false);
     }
-    SetDragSpeed(std::clamp(angle - _prevAngle, 0.0f, 1.0f));
+    SetDragSpeed(std::clamp(std::fabs(angle - _prevAngle), 0.0f, 1.0f));
     _prevAngle = angle;
 }
 

@@ -1,10 +1,10 @@
 // Room 3: the lever once it stands in its holder, turned about its pivot (its own position) by the
-// finger. The lever follows the pointer's angle within `edgesAngles` (Level003LeverModel); pulled
-// past about 73.7 degrees it is done: it takes no more turns, marks its hint solved, puts the
-// tutorial step away, and half a second later swings back upright over 2.5 s (cubic out) — the door
-// opens the moment that swing starts. Let go before that, it swings back (its collider off
-// meanwhile) and can be pulled again. The "Drag" sound follows the turning speed. Before the first
-// frame it shows "Level003Drag".
+// finger, down to either side. The lever follows the pointer's angle within `edgesAngles`
+// (Level003LeverModel); pulled past about 73.7 degrees either way it is done: it takes no more
+// turns, marks its hint solved, puts the tutorial step away, settles on the edge of its side over
+// RETURN_DELAY (cubic out) and stays there, down, as the door opens. Let go before that, it swings
+// back (its collider off meanwhile) and can be pulled again. The "Drag" sound follows the turning
+// speed. Before the first frame it shows "Level003Drag".
 #pragma once
 
 #include "engine/core/math.hpp"
@@ -27,11 +27,10 @@ public:
     ROOMLOCK_COMPONENT_NAME()
 
     static constexpr float RETURN_DELAY = 0.5f;
-    static constexpr float PULLED_RETURN_TIME = 2.5f;
     static constexpr const char* TUTORIAL_STATE = "Level003Drag";
 
     // x: the largest angle, y: the smallest (degrees).
-    engine::Vec2 edgesAngles{80.0f, 0.0f};
+    engine::Vec2 edgesAngles{80.0f, -80.0f};
     engine::Weak<Hints::HintAdapter> _hint;
 
     void Start() override;

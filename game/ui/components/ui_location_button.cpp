@@ -51,7 +51,8 @@ void UILocationButton::Refresh() {
         if (starScore != 0) {
             // The points against the total the next star needs (the segment size alone would read
             // "1300/1200" for a star not yet earned).
-            points->SetText(StringFormat::Format(POINTS_FORMAT, data->score, data->score + manager->GetStarRemainScore(data->score)));
+            points->SetText(StringFormat::Format(Translations::GetValue(Managers::LanguageManager::CurrentLanguage(), POINTS_KEY),
+                                                 data->score, data->score + manager->GetStarRemainScore(data->score)));
         } else if (auto* language = Managers::LanguageManager::Instance()) {
             points->SetText(language->GetValue(COLLECTED_KEY));
         } else {

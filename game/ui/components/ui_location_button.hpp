@@ -35,6 +35,8 @@ public:
     static constexpr int STARS_REQUIRED = 3;
     static constexpr engine::Color LOCKED_COLOR{0.3f, 0.3f, 0.3f, 1};
     static constexpr const char* POINTS_FORMAT = "{0}/{1}";
+    // The points line with its legend ("{0}/{1} points"), in the player's language.
+    static constexpr const char* POINTS_KEY = "DialogHogLocationsPoints";
     static constexpr const char* COLLECTED_KEY = "DialogHogLocationsCollected";
 
     // Set in the template.

@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/events_manager.hpp"
 #include "game/localisation/language_manager.hpp"
 #include "game/localisation/string_format.hpp"
 #include "game/localisation/translations.hpp"
@@ -11,7 +12,18 @@
 
 namespace Game::UI {
 
-void UIVersionLabel::Start() {
+void UIVersionLabel::Start() { Refresh(); }
+
+void UIVersionLabel::OnEnable() {
+    Refresh();
+    if (auto* bus = Managers::EventsManager::Instance()) bus->AddListener(this, &UIVersionLabel::OnChangeLanguage);
+}
+
+void UIVersionLabel::OnDisable() {
+    if (auto* bus = Managers::EventsManager::Instance()) bus->RemoveListener(this, &UIVersionLabel::OnChangeLanguage);
+}
+
+void UIVersionLabel::Refresh() {
     engine::Text* text = GetComponent<engine::Text>();
     if (!text) return;
     const std::string& format = Translations::GetValue(Managers::LanguageManager::CurrentLanguage(), TRANSLATION_KEY);

@@ -44,7 +44,9 @@ void UIHogCompletedDialog::Show(Action callback, float time, std::shared_ptr<IDi
 
     if (engine::Text* next = nextStarScoreLabel.Get()) {
         const int remain = manager ? manager->GetStarRemainScore(after) : 0;
-        next->SetText(remain != 0 ? StringFormat::Format(CompletedText(REMAIN_KEY), remain) : CompletedText(ALL_STARS_KEY));
+        // The location's new total beside the points still missing, so the line reads against the
+        // counter above it (the points of this play only).
+        next->SetText(remain != 0 ? StringFormat::Format(CompletedText(REMAIN_KEY), remain, after) : CompletedText(ALL_STARS_KEY));
     }
     SetButtonEnabled(false);
     engine::StopRoutine(_reward);

@@ -1,7 +1,7 @@
 // The end of a location play: the points of the search count up from 0 while the star bar fills
 // from the location's previous total to its new one, then the points punch and the continue button
 // comes alive (and an interstitial advertisement is asked for). Below: the points still missing to
-// the next star, or the all-stars line.
+// the next star ({0}) with the location's new total ({1}), or the all-stars line.
 //
 //   Show(cb, time, Data{searchScore, totalScore})   as above; other data shows the dialog unchanged.
 //   Continue()   hides the dialog and then opens the locations dialog; the location is left at

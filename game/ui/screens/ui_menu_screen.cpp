@@ -1,6 +1,8 @@
 #include "game/ui/screens/ui_menu_screen.hpp"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/reflect/registration.hpp"
@@ -34,6 +36,7 @@ void UIMenuScreen::Awake() {
     UIScreen::Awake();
     _awake = true;
     StartWiggle();
+    HidePromotionWithoutLink();
 }
 
 void UIMenuScreen::OnEnable() {
@@ -43,7 +46,33 @@ void UIMenuScreen::OnEnable() {
 
 void UIMenuScreen::SetAdsButtonTransform(engine::Weak<engine::RectTransform> button) {
     _adsButtonTransform = std::move(button);
-    if (_awake) StartWiggle();
+    if (!_awake) return;
+    StartWiggle();
+    HidePromotionWithoutLink();
+}
+
+void UIMenuScreen::HidePromotionWithoutLink() {
+    engine::RectTransform* button = _adsButtonTransform.Get();
+    if (!moreGamesLink.empty() || !button) return;
+    auto* item = dynamic_cast<engine::RectTransform*>(button->parent());
+    auto* row = item ? item->parent() : nullptr;
+    if (!item || !row || !item->gameObject().activeSelf()) return;
+    item->gameObject().SetActive(false);
+    std::vector<engine::RectTransform*> shown;
+    for (engine::Transform* child : row->children())
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(child); rt && rt->gameObject().activeSelf()) shown.push_back(rt);
+    if (shown.size() < 2) return;
+    // The row's own spacing: the smallest gap left between neighbours (the hidden item left a double one).
+    float spacing = 0;
+    for (size_t i = 1; i < shown.size(); ++i) {
+        const float gap = shown[i]->anchoredPosition().x - shown[i - 1]->anchoredPosition().x;
+        if (gap > 0 && (spacing == 0 || gap < spacing)) spacing = gap;
+    }
+    const float first = -spacing * static_cast<float>(shown.size() - 1) / 2;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const engine::Vec2 at = shown[i]->anchoredPosition();
+        shown[i]->SetAnchoredPosition({first + spacing * static_cast<float>(i), at.y});
+    }
 }
 
 void UIMenuScreen::StartWiggle() {

@@ -14,8 +14,10 @@
 // rest, endlessly. The wiggle belongs to the menu, so the button's own press feedback (which stops
 // the tweens of its transform) leaves it running.
 //
-// Rate opens this game's store page; More opens moreGamesLink (set in the template; nothing, with a
-// warning, when it is empty). Both go through the game's MarketLinkService.
+// Rate opens this game's store page; More opens moreGamesLink (set in the template). Both go through
+// the game's MarketLinkService. Without a moreGamesLink the promotional button has nothing to
+// offer: its item of the button row (the button's parent) is hidden when the menu wakes, and the
+// row's other items are spread again evenly, centred, at the spacing they had.
 #pragma once
 
 #include <string>
@@ -74,6 +76,7 @@ public:
 
 private:
     void StartWiggle();
+    void HidePromotionWithoutLink();
 
     engine::Weak<engine::RectTransform> _adsButtonTransform;
     engine::SequenceHandle _wiggle;

@@ -38,16 +38,32 @@ private:
     std::map<std::string, std::optional<std::string>> _saved;
 };
 
-TEST(DesktopPlatformServicesTest, LanguageComesFromThePreferredLocalesThenTheLocaleVariables) {
+TEST(DesktopPlatformServicesTest, LanguageFollowsTheLocaleVariablesInPosixOrder) {
     LocaleEnvironment environment;
     DesktopPlatformServices services(std::filesystem::temp_directory_path());
-
-    environment.Set({{"LANG", "uk_UA.UTF-8"}});
-    EXPECT_EQ(services.systemLanguage(), SystemLanguage::Ukrainian);
-    environment.Set({{"LANG", "C"}, {"LC_ALL", "pt_BR.UTF-8"}});
-    EXPECT_EQ(services.systemLanguage(), SystemLanguage::Portuguese);
-    environment.Set({{"LANG", "POSIX"}});
-    EXPECT_EQ(services.systemLanguage(), SystemLanguage::Unknown);
+    struct Case {
+        std::map<std::string, const char*> variables;
+        SystemLanguage expected;
+    };
+    const Case cases[] = {
+        {{{"LANG", "uk_UA.UTF-8"}}, SystemLanguage::Ukrainian},
+        {{{"LANG", "C"}, {"LC_ALL", "pt_BR.UTF-8"}}, SystemLanguage::Portuguese},
+        // LC_ALL beats LANG even when LANG names a language (SDL alone would take LANG).
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "fr_FR.UTF-8"}}, SystemLanguage::French},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "ru_RU.UTF-8"}}, SystemLanguage::Russian},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "ru_RU.UTF-8"}, {"LC_ALL", "fr_FR"}}, SystemLanguage::French},
+        // An empty variable counts as unset; "C" decides as it is (no language).
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", ""}}, SystemLanguage::German},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "C"}}, SystemLanguage::Unknown},
+        {{{"LANG", "POSIX"}}, SystemLanguage::Unknown},
+    };
+    for (const Case& c : cases) {
+        environment.Set(c.variables);
+        EXPECT_EQ(services.systemLanguage(), c.expected)
+            << "LC_ALL=" << (std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "(unset)")
+            << " LC_MESSAGES=" << (std::getenv("LC_MESSAGES") ? std::getenv("LC_MESSAGES") : "(unset)")
+            << " LANG=" << (std::getenv("LANG") ? std::getenv("LANG") : "(unset)");
+    }
 }
 
 TEST(DesktopPlatformServicesTest, VersionDensityAndQuitFlag) {

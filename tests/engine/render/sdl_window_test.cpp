@@ -40,7 +40,7 @@ struct Recorded {
 std::unique_ptr<SdlWindow> DummyWindow() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     std::string error;
-    auto window = SdlWindow::Create({.title = "test", .vsync = false, .maxFps = 0}, error);
+    auto window = SdlWindow::Create({.title = "test", .width = 540, .height = 960, .vsync = false, .maxFps = 0}, error);
     EXPECT_TRUE(window) << error;
     return window;
 }
@@ -72,6 +72,26 @@ SDL_Event Key(Uint32 type, SDL_Keycode sym, bool repeat = false, SDL_Scancode sc
     e.key.keysym.scancode = scancode;
     e.key.repeat = repeat;
     return e;
+}
+
+// The first window is portrait and as large as the display allows: 90 % of the usable height,
+// unless the display is too narrow for that, and never below the window's minimum.
+TEST(SdlWindowTest, TheFirstWindowIsPortraitAndNinetyPercentOfTheUsableHeight) {
+    struct Case {
+        WindowSize usable, expected;
+    } cases[] = {
+        {{1920, 1050}, {532, 945}},   // a 1080p desktop with a panel
+        {{2560, 1400}, {709, 1260}},
+        {{1280, 1100}, {557, 990}},
+        {{500, 1000}, {450, 800}},    // a tall narrow display: the width limits
+        {{300, 300}, {SdlWindow::MIN_WIDTH, SdlWindow::MIN_HEIGHT}},
+        {{0, 0}, {540, 960}},          // nothing reported
+    };
+    for (const Case& c : cases) {
+        WindowSize got = FirstWindowSize(c.usable);
+        EXPECT_EQ(got.width, c.expected.width) << c.usable.width << "x" << c.usable.height;
+        EXPECT_EQ(got.height, c.expected.height) << c.usable.width << "x" << c.usable.height;
+    }
 }
 
 TEST(SdlWindowTest, PointerEventsArriveInBottomLeftPixels) {
@@ -183,14 +203,14 @@ TEST(SdlWindowTest, KeysAndWindowChangesAreReportedOnce) {
     // Resizing updates the screen and says so; F11 toggles fullscreen and is not passed on as a key.
     got.windows.clear();
     got.keys.clear();
-    window->SetWindowSize(300, 500);
+    window->SetWindowSize(400, 500);
     window->PollEvents();
-    EXPECT_EQ(screen.width, 300);
+    EXPECT_EQ(screen.width, 400);
     EXPECT_EQ(screen.height, 500);
     auto resized = std::find_if(got.windows.begin(), got.windows.end(),
                                 [](const WindowEvent& e) { return e.kind == WindowEventKind::Resized; });
     ASSERT_NE(resized, got.windows.end());
-    EXPECT_EQ(resized->width, 300);
+    EXPECT_EQ(resized->width, 400);
     EXPECT_EQ(resized->height, 500);
     EXPECT_EQ(std::count_if(got.windows.begin(), got.windows.end(),
                             [](const WindowEvent& e) { return e.kind == WindowEventKind::Resized; }), 1);
@@ -301,9 +321,22 @@ TEST(SdlWindowTest, RealWindowDrawsAFrameThatReadsBack) {
     if (!x.Start(why)) GTEST_SKIP() << "no X server: " << why;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     std::string error;
+    // Left to itself, the first window is as large as the display allows (one window only: the
+    // X server may refuse a second connection right after the first closed).
     auto window = SdlWindow::Create({.title = "Roomlock test"}, error);
     ASSERT_TRUE(window) << error;
     EXPECT_EQ(window->videoDriver(), "x11");
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    const WindowSize first = FirstWindowSize({usable.w, usable.h});
+    EXPECT_EQ(window->width(), first.width);
+    EXPECT_EQ(window->height(), first.height);
+    EXPECT_GT(window->height(), 540);
+    window->SetWindowSize(540, 960);
+    for (int i = 0; i < 400 && (window->width() != 540 || window->height() != 960); ++i) {
+        window->PollEvents();
+        SDL_Delay(5);
+    }
     ASSERT_EQ(window->width(), 540);
     ASSERT_EQ(window->height(), 960);
     RecordProperty("renderer", window->rendererName());
@@ -331,6 +364,29 @@ TEST(SdlWindowTest, RealWindowDrawsAFrameThatReadsBack) {
         EXPECT_TRUE(ColorNear(pixels->GetPixel32(20, 20), BACKGROUND));
         window->Present();
     }
+
+    // F11 and back, with no window manager on this server: the screen follows both ways, though
+    // no resize event may come, and the window gets its old size back.
+    auto& screen = world.GetSystem<Screen>();
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0) << SDL_GetError();
+    // The server takes its time on a busy machine: poll until the screen has the size wanted (2 s at most).
+    auto pressF11 = [&](int width, int height) {
+        window->HandleEvent(Key(SDL_KEYDOWN, SDLK_F11));
+        window->HandleEvent(Key(SDL_KEYUP, SDLK_F11));
+        for (int i = 0; i < 400 && (screen.width != width || screen.height != height); ++i) {
+            window->PollEvents();
+            SDL_Delay(5);
+        }
+    };
+    pressF11(display.w, display.h);
+    EXPECT_TRUE(window->fullscreen());
+    EXPECT_EQ(screen.width, display.w);
+    EXPECT_EQ(screen.height, display.h);
+    pressF11(540, 960);
+    EXPECT_FALSE(window->fullscreen());
+    EXPECT_EQ(screen.width, 540);
+    EXPECT_EQ(screen.height, 960);
     world.GetSystem<SceneRenderer>().SetDevice(nullptr);
     window->BindScreen(nullptr);
 }

@@ -54,6 +54,18 @@ TEST(CanvasTest, ScalesFromTheReferenceResolution) {
     EXPECT_FLOAT_EQ(scaler.ScaleFor(1080, 960), 0.5f);
     scaler.matchWidthOrHeight = 0.5f;
     EXPECT_NEAR(scaler.ScaleFor(2160, 960), 1.0f, 1e-6);  // log blend of 2 and 0.5
+
+    // Expand: the whole reference rectangle fits, however narrow or wide the screen.
+    scaler.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+    struct Case {
+        float width, height, scale;
+    } cases[] = {{540, 960, 0.5f}, {450, 1000, 450.0f / 1080}, {2400, 1000, 1000.0f / 1920}, {1080, 1920, 1}};
+    for (const Case& c : cases) {
+        const float scale = scaler.ScaleFor(c.width, c.height);
+        EXPECT_FLOAT_EQ(scale, c.scale) << c.width << "x" << c.height;
+        EXPECT_GE(c.width / scale, 1080 - 1e-3f);
+        EXPECT_GE(c.height / scale, 1920 - 1e-3f);
+    }
 }
 
 TEST(CanvasTest, OverlayCanvasCoversTheScreenInPixels) {

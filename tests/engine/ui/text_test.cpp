@@ -150,6 +150,25 @@ TEST_F(TextDrawTest, LongTextWrapsAtTheRectangleWidth) {
     EXPECT_EQ(label.layout().height, single + label.layout().lineStep / 2);
 }
 
+// French puts a narrow no-break space before ? ! : ; and inside « »: a line never breaks there, so
+// "?" never starts a line of its own, whatever the width.
+TEST_F(TextDrawTest, LinesNeverBreakAtANoBreakSpace) {
+    const std::string narrow = "\u202f", plain = "\u00a0";
+    label.fontSize = 30;
+    label.alignment = TextAnchor::UpperLeft;
+    for (const std::string& space : {narrow, plain}) {
+        label.SetText("Voulez-vous vraiment quitter le jeu" + space + "? Bloqué" + space + "! «" + space + "Continuer" + space + "»");
+        for (float width : {120.0f, 200.0f, 260.0f, 330.0f}) {
+            label.GetComponent<RectTransform>()->SetSizeWithCurrentAnchors(0, width);
+            ui.Frame();
+            for (const std::string& line : label.layout().lines) {
+                for (const char* mark : {"?", "!", "»"}) EXPECT_NE(line.rfind(mark, 0), 0u) << width << ": " << line;
+                EXPECT_NE(line.rfind(space, 0), 0u) << width << ": a line starts with the no-break space";
+            }
+        }
+    }
+}
+
 TEST_F(TextDrawTest, ShrinkToFitPicksASmallerSizeForALongText) {
     label.bestFit = true;
     label.minSize = 10;

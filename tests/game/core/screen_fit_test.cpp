@@ -1,6 +1,8 @@
-// The scene-wide fitting on creation: the camera to the supported aspects, the drag threshold to
+// The scene-wide fitting on creation: the camera to the whole stage on every shape, the drag threshold to
 // the screen's density.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/core/log.hpp"
 #include "engine/input/event_system.hpp"
@@ -14,72 +16,77 @@ namespace {
 
 struct AspectCase {
     int width, height;
-    float usedAspect;
-    float verticalScale;
+    float visibleHeight;  // world units the camera shows top to bottom
     bool fillerShown;
 };
 
-class StretchCameraTest : public ::testing::TestWithParam<AspectCase> {};
+// The stage is 10.8 x 19.2 world units: a screen at least as wide shows its whole height (and more
+// at the sides), a narrower one its whole width (and more above and below). Nothing is stretched.
+const AspectCase SHAPES[] = {
+    {450, 1000, 24.0f, false},    // the narrowest supported: the width decides
+    {540, 960, 19.2f, false},     // the design shape
+    {750, 1000, 19.2f, false},
+    {1000, 1000, 19.2f, false},
+    {1200, 700, 19.2f, false},    // a landscape window
+    {2400, 1000, 19.2f, false},   // the widest supported
+    {400, 1000, 27.0f, true},     // narrower than supported: still the whole width, and the filler
+    {3000, 1000, 19.2f, true},
+};
 
-TEST_P(StretchCameraTest, ClampsTheAspectScalesVerticallyAndShowsTheFiller) {
-    const AspectCase c = GetParam();
-    engine::World world;
-    world.GetSystem<engine::Screen>().SetSize(c.width, c.height);
-
+engine::Camera& MakeCamera(engine::World& world, engine::GameObject*& filler, Game::StretchCamera*& stretch) {
     world.BeginConstruction();
     engine::GameObject& go = world.CreateObject("Main Camera");
     go.transform().SetPosition({0, 0, -10});
     engine::Camera& camera = go.AddComponent<engine::Camera>();
-    engine::GameObject& filler = world.CreateObject("HoverTop", &go.transform());
-    filler.SetActive(!c.fillerShown);  // starts the other way round
-    auto& stretch = go.AddComponent<Game::StretchCamera>();
-    stretch.hoverTop = &filler;
-    const engine::Mat4 before = camera.worldToCameraMatrix();
+    filler = &world.CreateObject("HoverTop", &go.transform());
+    stretch = &go.AddComponent<Game::StretchCamera>();
+    stretch->hoverTop = filler;
     world.EndConstruction(&go);
-
-    EXPECT_FLOAT_EQ(stretch.screenAspect(), static_cast<float>(c.width) / static_cast<float>(c.height));
-    EXPECT_FLOAT_EQ(camera.aspect(), c.usedAspect);
-    EXPECT_FLOAT_EQ(stretch.usedAspect(), c.usedAspect);
-    const engine::Mat4 after = camera.worldToCameraMatrix();
-    EXPECT_FLOAT_EQ(after.At(1, 1), before.At(1, 1) * c.verticalScale);
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col)
-            if (row != 1 || col != 1) {
-                EXPECT_EQ(after.At(row, col), before.At(row, col)) << row << "," << col;
-            }
-    EXPECT_EQ(filler.activeSelf(), c.fillerShown);
+    return camera;
 }
 
-INSTANTIATE_TEST_SUITE_P(Aspects, StretchCameraTest,
-                         ::testing::Values(AspectCase{460, 1000, 0.56f, 0.9f, true},    // too narrow
-                                           AspectCase{750, 1000, 0.75f, 1.0f, false},   // inside: untouched
-                                           AspectCase{560, 1000, 0.56f, 1.0f, false},   // the narrow edge itself
-                                           AspectCase{1500, 1000, 1.0f, 1.5f, true}));  // too wide
+void ExpectWholeStage(engine::Camera& camera, const AspectCase& c) {
+    const float aspect = static_cast<float>(c.width) / static_cast<float>(c.height);
+    EXPECT_FLOAT_EQ(camera.aspect(), aspect) << "the picture is never stretched";
+    EXPECT_NEAR(2 * camera.orthographicSize, c.visibleHeight, 1e-3f);
+    // The stage's corners are on the screen.
+    for (engine::Vec3 corner : {engine::Vec3{-5.4f, -9.6f, 0}, engine::Vec3{5.4f, 9.6f, 0}}) {
+        const engine::Vec3 v = camera.WorldToViewportPoint(corner);
+        EXPECT_GE(v.x, -1e-4f);
+        EXPECT_LE(v.x, 1 + 1e-4f);
+        EXPECT_GE(v.y, -1e-4f);
+        EXPECT_LE(v.y, 1 + 1e-4f);
+    }
+}
+
+TEST(StretchCameraTest, EveryShapeShowsTheWholeStageUnstretched) {
+    for (const AspectCase& c : SHAPES) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        engine::World world;
+        world.GetSystem<engine::Screen>().SetSize(c.width, c.height);
+        engine::GameObject* filler = nullptr;
+        Game::StretchCamera* stretch = nullptr;
+        engine::Camera& camera = MakeCamera(world, filler, stretch);
+        ExpectWholeStage(camera, c);
+        EXPECT_FLOAT_EQ(stretch->screenAspect(), static_cast<float>(c.width) / static_cast<float>(c.height));
+        EXPECT_EQ(filler->activeSelf(), c.fillerShown);
+    }
+}
 
 TEST(StretchCameraTest, AResizedWindowIsFittedAgainFromTheCamerasOwnSettings) {
     engine::World world;
     auto& screen = world.GetSystem<engine::Screen>();
     screen.SetSize(540, 960);
-    world.BeginConstruction();
-    engine::GameObject& go = world.CreateObject("Main Camera");
-    go.transform().SetPosition({0, 0, -10});
-    engine::Camera& camera = go.AddComponent<engine::Camera>();
-    engine::GameObject& filler = world.CreateObject("HoverTop", &go.transform());
-    auto& stretch = go.AddComponent<Game::StretchCamera>();
-    stretch.hoverTop = &filler;
-    const float baseScale = camera.worldToCameraMatrix().At(1, 1);
-    world.EndConstruction(&go);
-
-    // Narrower than supported, back inside, then wider: each fit starts from the camera's own scale.
-    const AspectCase steps[] = {{460, 1000, 0.56f, 0.9f, true}, {750, 1000, 0.75f, 1.0f, false},
-                                {1500, 1000, 1.0f, 1.5f, true}};
-    for (const AspectCase& c : steps) {
-        SCOPED_TRACE(c.width);
+    engine::GameObject* filler = nullptr;
+    Game::StretchCamera* stretch = nullptr;
+    engine::Camera& camera = MakeCamera(world, filler, stretch);
+    // Narrow, wide, narrow again: each fit starts from the template's size, not from the last fit.
+    for (const AspectCase& c : {SHAPES[6], SHAPES[4], SHAPES[0], SHAPES[7], SHAPES[1]}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         screen.SetSize(c.width, c.height);
         world.Step(1.0f / 60.0f);
-        EXPECT_FLOAT_EQ(camera.aspect(), c.usedAspect);
-        EXPECT_FLOAT_EQ(camera.worldToCameraMatrix().At(1, 1), baseScale * c.verticalScale);
-        EXPECT_EQ(filler.activeSelf(), c.fillerShown);
+        ExpectWholeStage(camera, c);
+        EXPECT_EQ(filler->activeSelf(), c.fillerShown);
     }
 }
 

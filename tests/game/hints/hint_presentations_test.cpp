@@ -13,6 +13,7 @@
 #include "engine/assets/template.hpp"
 #include "engine/core/log.hpp"
 #include "engine/effects/particle_system.hpp"
+#include "engine/input/input_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
@@ -22,6 +23,7 @@
 #include "game/hints/drag_path_hint.hpp"
 #include "game/hints/hint_adapter.hpp"
 #include "game/hints/hint_close_control.hpp"
+#include "game/hints/hint_keep_alive.hpp"
 #include "game/hints/image_hint.hpp"
 #include "game/hints/tap_hint.hpp"
 #include "game/hints/video_hint.hpp"
@@ -95,13 +97,46 @@ TEST_F(HintPresentations, TapHintPulsesOverItsTarget) {
     Object("Hints/TapLamp/Circle").transform().SetPosition({1, 1, 0});
     Show("TapLamp");
     ExpectNear(Where("Hints/TapLamp/Circle"), {1, 1, 0}, 1e-6f, "left in place");
-    // The effect ends by itself after its duration and its last pulse's life.
-    Seconds(circle->main.duration + circle->main.startLifetime.max + 0.1f);
+}
+
+// A shown circle is not missed: its pulses come again round after round until the player presses
+// on the game (not the press that asked for it) or the time a hint is kept has passed; then the
+// last pulses fade out.
+TEST_F(HintPresentations, ACircleKeepsPulsingUntilThePlayerActsOrItsTimeIsUp) {
+    auto* circle = Object("Hints/TapLamp/Circle").GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(circle, nullptr);
+    const float round = circle->main.duration;
+    const float fade = circle->main.startLifetime.max + 0.1f;
+    auto& input = world.GetSystem<engine::InputSystem>();
+    auto press = [&] {
+        input.InjectPointerDown({100, 100});
+        world.Step(FRAME);
+        input.InjectPointerUp({100, 100});
+        world.Step(FRAME);
+    };
+    ASSERT_LT(2 * round, HintKeepAlive::SHOW_SECONDS);
+
+    // Left alone: still pulsing after two rounds, gone once the time is up.
+    Show("TapLamp");
+    Seconds(2 * round + 0.3f);
+    EXPECT_GT(circle->particleCount(), 0) << "the pulses repeat";
+    Seconds(HintKeepAlive::SHOW_SECONDS - 2 * round - 0.3f + fade);
+    EXPECT_FALSE(circle->IsAlive());
+
+    // A press within the grace (the hint button's own tap) changes nothing; a later one ends it.
+    Show("TapLamp");
+    press();
+    Seconds(round + 0.3f);
+    EXPECT_TRUE(circle->isPlaying());
+    press();
+    EXPECT_FALSE(circle->isPlaying());
+    Seconds(fade);
     EXPECT_FALSE(circle->IsAlive());
 }
 
-// The circle starts on the first point, is between the ends halfway, and rests exactly on the last
-// point once the effect's duration has passed (z included); showing again starts over.
+// The circle starts on the first point, is between the ends halfway, and reaches the last point
+// (z included) as the effect's duration ends; then it shows the way again from the start until the
+// player presses on the game, where it stops. Showing again starts over.
 TEST_F(HintPresentations, TravellingCirclesEndExactlyOnTheLastPoint) {
     struct Case {
         const char* hint;
@@ -119,8 +154,18 @@ TEST_F(HintPresentations, TravellingCirclesEndExactlyOnTheLastPoint) {
             const engine::Vec3 halfway = Where(circlePath);
             EXPECT_GT(Distance(halfway - Where(c.first)), 0.5f);
             EXPECT_GT(Distance(halfway - Where(c.last)), 0.5f);
+            Seconds(duration / 2 - FRAME);
+            ExpectNear(Where(circlePath), Where(c.last), Distance(Where(c.last) - Where(c.first)) * 0.02f, "at the end");
             Seconds(duration / 2 + FRAME);
-            ExpectNear(Where(circlePath), Where(c.last), 1e-5f, "at the end");
+            const engine::Vec3 again = Where(circlePath);
+            EXPECT_GT(Distance(again - Where(c.last)), 0.5f) << "the second pass";
+            auto& input = world.GetSystem<engine::InputSystem>();
+            input.InjectPointerDown({100, 100});
+            world.Step(FRAME);
+            input.InjectPointerUp({100, 100});
+            const engine::Vec3 stopped = Where(circlePath);
+            Seconds(0.3f);
+            ExpectNear(Where(circlePath), stopped, 1e-6f, "stopped by the press");
         }
     }
 }

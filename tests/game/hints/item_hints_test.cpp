@@ -145,8 +145,11 @@ TEST_F(ItemHintsTest, SelectAndDragHintMarksTheCellAndTravelsThePath) {
     ExpectAt(drag->_inventoryCircleEffect.Get(), CellPoint(Cell(0)), "on the key's cell");
     EXPECT_EQ(drag->_inventoryCircleEffect->gameObject().layer(), OverInterfaceLayer::LAYER);
     EXPECT_TRUE(drag->_sceneCircleEffect->isPlaying());
-    Seconds(drag->_sceneCircleEffect->main.duration + FRAME);
-    ExpectAt(drag->_sceneCircleEffect.Get(), lock->transform().position(), "at the end of the path");
+    // The pass ends on the lock (within the last frame's step), then the way is shown again.
+    Seconds(drag->_sceneCircleEffect->main.duration - 2 * FRAME);  // a frame went by after Show
+    const engine::Vec3 end = drag->_sceneCircleEffect->transform().position(), at = lock->transform().position();
+    EXPECT_NEAR(end.x, at.x, 0.1f) << "at the end of the path";
+    EXPECT_NEAR(end.y, at.y, 0.1f) << "at the end of the path";
 }
 
 // Drawn after the interface canvases, and by no camera's own pass.

@@ -118,6 +118,23 @@ protected:
     std::unique_ptr<engine::SdlOffscreenTarget> target;
 };
 
+// Picked from the locations dialog, the location waits behind the closed gates for a tap: the
+// prompt says so (label and pointer), for as long as the player waits, and goes with the tap.
+TEST_F(HogPicturesTest, TheClosedGatesAskForATapWhileTheLocationWaits) {
+    OpenMaya();
+    if (HasFatalFailure()) return;
+    Seconds(5.0f);
+    EXPECT_TRUE(Gui("Gates/GateBottom/Content/ContinueLabel").activeInHierarchy());
+    EXPECT_TRUE(Gui("Gates/GateBottom/Content/ContinuePointer").activeInHierarchy());
+    const std::string prompt = TextAt("Gates/GateBottom/Content/ContinueLabel/Face").text();
+    EXPECT_FALSE(prompt.empty());
+    EXPECT_NE(prompt, "-") << "untranslated";
+    Picture("gates_waiting");
+    Tap("Gates");
+    EXPECT_FALSE(Gui("Gates/GateBottom/Content/ContinueLabel").activeSelf());
+    EXPECT_FALSE(Gui("Gates/GateBottom/Content/ContinuePointer").activeSelf());
+}
+
 TEST_F(HogPicturesTest, ThePlaceholderLocationFromTheCountdownToTheLocationsDialog) {
     PlayAndPicture(PLACEHOLDER, "placeholder", true);
 }

@@ -127,7 +127,7 @@ TEST_P(HogPlayThrough, ALocationPlaysFromTheMenuToTheCompletedDialogAndKeepsItsS
     // 1300 points: the first star (800) and 500 of the second (1200), towards 2000 in all.
     EXPECT_FLOAT_EQ(Card(0).gameObject().transform().Find("StarsFill")->gameObject().GetComponent<engine::Image>()->fillAmount,
                     0.2f + 0.2f * 500 / 1200);
-    EXPECT_EQ(Card(0).gameObject().transform().Find("Points")->gameObject().GetComponent<engine::Text>()->text(), "1300/2000");
+    EXPECT_EQ(Card(0).gameObject().transform().Find("Points")->gameObject().GetComponent<engine::Text>()->text(), "1300/2000 points");
     EXPECT_FALSE(Card(1).canPlay());
     Tap("Dialogs/HogLocationsDialog/CloseButton");
     Seconds(0.5f);
@@ -185,13 +185,13 @@ TEST_F(HogScene, TheHintCoolsDownForFifteenSecondsAndTapsOnTheCoolingButtonAreNo
 
 struct CountUpCase {
     int searchScore, totalScore;
-    const char* nextStar;  // English text under the points
+    const char* nextStar;  // English text under the points: the location's new total and what the next star needs
 };
 
 TEST_F(HogScene, TheCompletedDialogCountsThePointsUpAndFillsTheStarsToTheirEndValues) {
     const CountUpCase cases[] = {
-        {0, 0, "Next star in 800 points"},         // nothing to count: 0 to 0, still punched
-        {1500, 700, "Next star in 1400 points"},   // 2200: two stars and 200 of the third (1600)
+        {0, 0, "Location total 0: next star in 800 points"},          // nothing to count: 0 to 0, still punched
+        {1500, 700, "Location total 2200: next star in 1400 points"},  // two stars and 200 of the third (1600)
         {2000, 8000, "You won all stars!"},        // past the whole table
     };
     auto& dialog = *Gui("Dialogs/HogCompletedDialog").GetComponent<UIHogCompletedDialog>();
@@ -232,9 +232,9 @@ struct CardCase {
 
 TEST_F(HogScene, ALocationCardUnlocksAtThreeStarsOnTheLocationBeforeIt) {
     const CardCase cases[] = {
-        {0, false, "0/800"},
-        {3599, false, "3599/3600"},     // two stars and all but one point of the third
-        {3600, true, "3600/5800"},      // three stars
+        {0, false, "0/800 points"},
+        {3599, false, "3599/3600 points"},  // two stars and all but one point of the third
+        {3600, true, "3600/5800 points"},   // three stars
         {8800, true, "Completed"},      // all five
     };
     for (const CardCase& c : cases) {

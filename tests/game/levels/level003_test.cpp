@@ -2,6 +2,8 @@
 // through real input: pick the lever, select it, use it on the holder, pull.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cmath>
 #include <numbers>
 
@@ -25,25 +27,30 @@ TEST(Level003LeverModelTest, PointerAngleClampPullAndReturn) {
         {{1, 3}, 0},        // straight up
         {{-1, 1}, 90},      // left
         {{3, 1}, -90},      // right
-        {{1, -1}, -180},    // straight down: -180 itself stays
-        {{0.9f, -1}, 180},  // a hair left of straight down: below -180, read as 180
-        {{-1, 0.9f}, 180},  // just below the pivot on the left: the upper edge, not the lower
+        {{1, -1}, 180},     // straight down: a full turn left
+        {{0.9f, -1}, 177},  // a hair left of straight down
+        {{1.1f, -1}, -177}, // a hair right of it: a full turn right
+        {{-1, 0.9f}, 93},   // just below the pivot on the left
         {{2, 0}, -135},     // below on the right
     };
     for (const AngleCase& c : angles)
         EXPECT_NEAR(Model::PointerAngle({1, 1}, c.pointer), c.angle, 0.5f) << c.pointer.x << ", " << c.pointer.y;
 
-    const engine::Vec2 edges{80, 0};
+    const engine::Vec2 edges{80, -80};
     EXPECT_FLOAT_EQ(Model::Clamp(120, edges), 80);
     EXPECT_FLOAT_EQ(Model::Clamp(180, edges), 80);
-    EXPECT_FLOAT_EQ(Model::Clamp(-135, edges), 0);
+    EXPECT_FLOAT_EQ(Model::Clamp(-135, edges), -80);
     EXPECT_FLOAT_EQ(Model::Clamp(40, edges), 40);
-    EXPECT_FLOAT_EQ(Model::Clamp(120, {0, 80}), 80) << "edges the wrong way round still bound it";
+    EXPECT_FLOAT_EQ(Model::Clamp(120, {-80, 80}), 80) << "edges the wrong way round still bound it";
 
-    EXPECT_FALSE(Model::IsPulled(70));
-    EXPECT_FALSE(Model::IsPulled(73.5f));
-    EXPECT_TRUE(Model::IsPulled(74));
-    EXPECT_TRUE(Model::IsPulled(80));
+    // Down to either side: past about 73.7 degrees, left or right.
+    for (float sign : {1.0f, -1.0f}) {
+        EXPECT_FALSE(Model::IsPulled(sign * 70));
+        EXPECT_FALSE(Model::IsPulled(sign * 73.5f));
+        EXPECT_TRUE(Model::IsPulled(sign * 74));
+        EXPECT_TRUE(Model::IsPulled(sign * 80));
+        EXPECT_FLOAT_EQ(Model::PulledRest(sign * 75, edges), sign * 80) << "it rests on the edge of its side";
+    }
 
     // sin(35 degrees) * 0.0125 * 180 / pi
     EXPECT_NEAR(Model::ReturnTime(70), 0.4109f, 1e-3f);
@@ -94,7 +101,7 @@ TEST_F(Level003Test, TheTutorialFollowsPickSelectUseAndDrag) {
     EXPECT_GE(Playing("test"), 1);
 }
 
-TEST_F(Level003Test, LetGoAt70DegreesItReturnsAndThenAPullOpensTheDoorWhenTheReturnStarts) {
+TEST_F(Level003Test, LetGoAt70DegreesItReturnsAndThenAPullOpensTheDoorAndTheLeverStaysDown) {
     PlaceLever();
     Level003Handle& handle = RoomComponent<Level003Handle>("LeverPlaced");
     auto& collider = RoomComponent<engine::Collider2D>("LeverPlaced");
@@ -110,30 +117,46 @@ TEST_F(Level003Test, LetGoAt70DegreesItReturnsAndThenAPullOpensTheDoorWhenTheRet
     TurnTo(76, false);
     ASSERT_TRUE(handle.activated());
     ReleaseAt(AtAngle(76));
-    Seconds(0.4f);
+    Seconds(0.3f);
     EXPECT_FALSE(room()->doorsOpening());
-    EXPECT_GT(LeverAngle(), 75) << "the lever waits before it swings back";
-    Seconds(0.15f);
-    EXPECT_TRUE(room()->doorsOpening()) << "the door opens as the swing starts";
-    EXPECT_GT(LeverAngle(), 60) << "...long before the swing ends";
-    Seconds(2.5f);
-    EXPECT_NEAR(LeverAngle(), 0, 0.01f);
+    Seconds(0.3f);
+    EXPECT_TRUE(room()->doorsOpening()) << "the door opens once the lever has settled";
+    Seconds(3.0f);
+    EXPECT_NEAR(LeverAngle(), 80, 0.01f) << "the solved lever stays down";
     EXPECT_EQ(StateOf(3), 2);
 }
 
-TEST_F(Level003Test, BeyondTheClampTheLeverKeepsItsEdgeAngle) {
-    PlaceLever();
-    // Edges of 0..80 degrees: turned to the right it stays upright...
-    PressAt(AtAngle(0));
-    for (int i = 1; i <= 10; ++i) MoveTo(AtAngle(-4.0f * static_cast<float>(i)));
-    EXPECT_NEAR(LeverAngle(), 0, 0.01f);
-    // ...and with the finger past the left edge, even below the pivot, it stops at 80.
-    for (int i = 1; i <= 7; ++i) MoveTo(AtAngle(10.0f * static_cast<float>(i)));
-    EXPECT_NEAR(LeverAngle(), 70, 0.5f);
-    MoveTo(AtAngle(160));
-    EXPECT_NEAR(LeverAngle(), 80, 0.01f);
-    EXPECT_TRUE(RoomComponent<Level003Handle>("LeverPlaced").activated());
-    ReleaseAt(AtAngle(160));
+// The arrow says "down": a pull to the left, to the right, or straight down all open the door,
+// and the lever stays down on the side it went.
+TEST_F(Level003Test, APullDownToEitherSideOrStraightDownOpensTheDoor) {
+    struct Case {
+        const char* name;
+        std::vector<engine::Vec2> path;  // offsets from the pivot after pressing on the knob
+        float rest;
+    };
+    const Case cases[] = {
+        {"an arc to the left", {{-0.6f, 1.4f}, {-1.1f, 1.0f}, {-1.4f, 0.5f}, {-1.5f, 0.1f}}, 80},
+        {"an arc to the right", {{0.6f, 1.4f}, {1.1f, 1.0f}, {1.4f, 0.5f}, {1.5f, 0.1f}}, -80},
+        {"straight down a little left", {{-0.05f, 1.0f}, {-0.05f, 0.5f}, {-0.05f, 0.0f}, {-0.05f, -0.5f}, {-0.05f, -1.2f}}, 80},
+        {"straight down a little right", {{0.05f, 1.0f}, {0.05f, 0.5f}, {0.05f, 0.0f}, {0.05f, -0.5f}, {0.05f, -1.2f}}, -80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaceLever();
+        PressAt(AtAngle(0));
+        for (engine::Vec2 step : c.path) MoveTo(Pivot() + step);
+        ReleaseAt(Pivot() + c.path.back());
+        EXPECT_TRUE(RoomComponent<Level003Handle>("LeverPlaced").activated());
+        Seconds(1.0f);
+        EXPECT_TRUE(room()->doorsOpening());
+        EXPECT_NEAR(LeverAngle(), c.rest, 0.01f);
+        // Played again from the pause dialog.
+        Tap("Screens/GameScreen/TopBar/PauseButton");
+        Seconds(0.6f);
+        Tap("Dialogs/PauseDialog/RestartButton/Button");
+        Seconds(3.5f);
+        ASSERT_NE(room(), nullptr);
+    }
 }
 
 TEST_F(Level003Test, TheHintButtonOffersTheStepsInTheOrderAPlayerMeetsThem) {

@@ -45,12 +45,13 @@ TEST(TranslationFilesTest, ExportWritesEveryRussianTextOnItsOwnLine) {
     ASSERT_EQ(lines.size(), russian.size()) << "a line break inside a text must not add a line";
     EXPECT_EQ(lines[0], "Версия: {0}");
     EXPECT_EQ(lines[13], "Tessaly:\\nBrimvault");
-    // Rows in table order (the rooms' own texts last, room_texts.hpp), none for HOGTotem: Russian lacks it.
+    // Rows in table order (the rooms' own texts last, room_texts.hpp), HOGTotem in its place.
     size_t sculpture = 0;
     while (sculpture < russian.size() && russian[sculpture].first != "HOGSculpture") ++sculpture;
     ASSERT_LT(sculpture, russian.size());
     EXPECT_EQ(lines[sculpture], "Скульптура");
-    EXPECT_EQ(russian[sculpture - 1].first, "HOGGem") << "in English HOGTotem comes between them";
+    EXPECT_EQ(russian[sculpture - 1].first, "HOGTotem");
+    EXPECT_EQ(lines[sculpture - 1], "Тотем");
     EXPECT_EQ(lines.back(), russian.back().second);
 }
 
@@ -97,8 +98,11 @@ TEST(TranslationFilesTest, BuildCopesWithAMissingOrOverlongImport) {
         ASSERT_EQ(rows.size(), keys) << "one line per exported row";
         EXPECT_EQ(rows.back(), "{\"" + russian.back().first + "\", \"line " + std::to_string(keys - 1) + "\"},");
         EXPECT_TRUE(log.Contains("2 line(s) more than the " + std::to_string(keys) + " keys of export.txt"));
-        // No row goes to the key the exported table lacks, so no later line shifts.
-        for (const auto& row : rows) EXPECT_EQ(row.find("HOGTotem"), std::string::npos);
+        // Each exported key takes the line of its own place, so no later line shifts.
+        size_t totem = 0;
+        while (totem < keys && russian[totem].first != "HOGTotem") ++totem;
+        ASSERT_LT(totem, keys);
+        EXPECT_EQ(rows[totem], "{\"HOGTotem\", \"line " + std::to_string(totem) + "\"},");
     }
 }
 

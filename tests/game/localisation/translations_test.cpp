@@ -39,8 +39,8 @@ TEST(TranslationsTest, EveryTableHoldsTheEnglishKeysWithTheSamePlaceholders) {
     const Case cases[] = {
         {"English", english, all, true},
         {"German", Translations::translationsDE(), all, true},
-        {"Russian", Translations::translationsRU(), all - 1, false},
-        {"French", Translations::translationsFR(), all - 1, false},
+        {"Russian", Translations::translationsRU(), all, true},
+        {"French", Translations::translationsFR(), all, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,18 +68,18 @@ TEST(TranslationsTest, LookupByLanguageWithFallBacks) {
         return StringFormat::Format(Translations::GetValue(language, key), args...);
     };
     const Case cases[] = {
-        {format(SystemLanguage::German, "LevelID", 7), "Stufe 007"},
-        {format(SystemLanguage::French, "LevelID", 7), "Niveau: 007"},
+        {format(SystemLanguage::German, "LevelID", 7), "Level 007"},
+        {format(SystemLanguage::French, "LevelID", 7), "Niveau\u202f: 007"},
         {format(SystemLanguage::English, "LevelID", 7), "Level 007"},
         {format(SystemLanguage::Russian, "LevelID", 7), "Уровень 007"},
         {format(SystemLanguage::English, "MenuLevelsProgress", 12, 105), "Completed: 12/105"},
         {format(SystemLanguage::German, "MenuLevelsProgress", 12, 105), "Abgeschlossen: 12 / 105"},
-        {format(SystemLanguage::French, "DialogHogCompletedRemail", 250), "Vers l'étoile suivante 250 points"},
+        {format(SystemLanguage::French, "DialogHogCompletedRemail", 250, 1000), "Total du lieu 1000\u202f: prochaine étoile dans 250 points"},
         {Translations::GetValue(SystemLanguage::Ukrainian, "Hint"), "Подсказка"},
         {Translations::GetValue(SystemLanguage::Belarusian, "KeyboardError"), "ОШИБКА"},
         {Translations::GetValue(SystemLanguage::Spanish, "Hint"), "Hint"},
         {Translations::GetValue(SystemLanguage::Unknown, "Loading"), "Loading"},
-        {Translations::GetValue(SystemLanguage::Russian, "HOGTotem"), "Totem"},
+        {Translations::GetValue(SystemLanguage::Russian, "HOGTotem"), "Тотем"},
         {Translations::GetValue(SystemLanguage::French, "HOGTotem"), "Totem"},
         {Translations::GetValue(SystemLanguage::German, "HOGTotem"), "Totem"},
         {Translations::GetValue(SystemLanguage::English, "levelid"), "-"},  // keys are case-sensitive
@@ -89,4 +89,27 @@ TEST(TranslationsTest, LookupByLanguageWithFallBacks) {
     for (SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian, SystemLanguage::German,
                                     SystemLanguage::French, SystemLanguage::Japanese})
         EXPECT_EQ(Translations::GetValue(language, "NoSuchKey"), "-") << engine::systemLanguageName(language);
+}
+
+// French sets ? ! : ; off from the word before with a narrow no-break space (and « » from what they
+// hold), so a line never starts with the mark; a row added later keeps to it too.
+TEST(TranslationsTest, FrenchPunctuationIsHeldToItsWordByANarrowNoBreakSpace) {
+    const std::string narrow = "\u202f";
+    for (const auto& [key, text] : Translations::translationsFR().entries()) {
+        int depth = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+            if (depth != 0 || (c != '?' && c != '!' && c != ':' && c != ';') || i == 0) continue;
+            EXPECT_TRUE(i >= narrow.size() && text.compare(i - narrow.size(), narrow.size(), narrow) == 0)
+                << key << ": '" << c << "' without a narrow no-break space before it in \"" << text << "\"";
+        }
+        for (const char* guillemet : {"«", "»"}) {
+            const size_t at = text.find(guillemet);
+            if (at == std::string::npos) continue;
+            const bool opening = std::string(guillemet) == "«";
+            const size_t next = opening ? at + std::string(guillemet).size() : at - narrow.size();
+            EXPECT_TRUE(next <= text.size() && text.compare(next, narrow.size(), narrow) == 0) << key << ": " << text;
+        }
+    }
 }

@@ -35,13 +35,13 @@ TEST_F(LevelIdLabelTest, TheLabelNamesTheLoadedLevelInTheLanguageItWasEnabledIn)
     engine::Text& label = AddBar();
     EnterLevel(7);
     ShowBar();
-    EXPECT_EQ(label.text(), "Stufe 007");
+    EXPECT_EQ(label.text(), "Level 007");
 
     // It does not follow a change while shown, only the next time it is enabled.
     language->ChangeLanguage(SystemLanguage::French);
-    EXPECT_EQ(label.text(), "Stufe 007");
+    EXPECT_EQ(label.text(), "Level 007");
     ShowBar();
-    EXPECT_EQ(label.text(), "Niveau: 007");
+    EXPECT_EQ(label.text(), "Niveau\u202f: 007");
 
     EnterLevel(9);
     language->ChangeLanguage(SystemLanguage::Russian);

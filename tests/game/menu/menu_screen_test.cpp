@@ -107,8 +107,8 @@ TEST_F(MenuScreenTest, TheLabelsShowTheProgressInThePlayersLanguage) {
     };
     const Case cases[] = {
         {SystemLanguage::English, {"Level 013", "Completed: 12/60", "Stars: 7/20"}},
-        {SystemLanguage::German, {"Stufe 013", "Abgeschlossen: 12 / 60", "Sterne: 7 / 20"}},
-        {SystemLanguage::French, {"Niveau: 013", "Achevé: 12 / 60", "Etoiles: 7 / 20"}},
+        {SystemLanguage::German, {"Level 013", "Abgeschlossen: 12 / 60", "Sterne: 7 / 20"}},
+        {SystemLanguage::French, {"Niveau\u202f: 013", "Achevé\u202f: 12 / 60", "Étoiles\u202f: 7 / 20"}},
     };
     AddLevels(60, 12);
     AddHiddenObjects({250, 500, 0, 99});  // 2 + 5 + 0 + 0 stars of 4 x 5
@@ -126,7 +126,7 @@ TEST_F(MenuScreenTest, TheLabelsFollowProgressMadeWhileTheMenuWasHidden) {
     AddLevels(5, 4, SystemLanguage::German);
     AddMenu();
     manager->SwitchScreen(UIScreen::Type::Menu);
-    EXPECT_EQ(Labels(), (std::vector<std::string>{"Stufe 005", "Abgeschlossen: 4 / 5", "Sterne: 0 / 0"}));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Level 005", "Abgeschlossen: 4 / 5", "Sterne: 0 / 0"}));
 
     manager->SwitchScreen(UIScreen::Type::Game);
     game->levels[4].Complete(world.GetSystem<engine::Preferences>());
@@ -148,7 +148,7 @@ TEST_F(MenuScreenTest, ChoosingALanguageInTheDialogOverTheMenuChangesTheLabelsAn
     ASSERT_EQ(manager->GetCurrentDialog(), &dialog);
 
     TapLanguage(1);
-    EXPECT_EQ(Labels(), (std::vector<std::string>{"Stufe 013", "Abgeschlossen: 12 / 60", "Sterne: 0 / 0"}));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Level 013", "Abgeschlossen: 12 / 60", "Sterne: 0 / 0"}));
     EXPECT_EQ(Marks(), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(world.GetSystem<engine::Preferences>().GetInt(Game::Data::PreferencesData::LANGUAGE_KEY), 15);
     EXPECT_EQ(manager->GetCurrentDialog(), &dialog) << "the dialog stays open";

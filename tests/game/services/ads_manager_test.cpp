@@ -178,7 +178,7 @@ TEST_F(AdsTest, TheDesktopOverlayCountsDownAndItsCloseButtonEndsTheVideoEarly) {
     int granted = 0;
     ads->ShowRewardedVideo([&](bool) { ++granted; });
     ASSERT_TRUE(localOverlay->isUp());
-    EXPECT_EQ(localOverlay->titleText()->text(), "Rewarded video");
+    EXPECT_EQ(localOverlay->titleText()->text(), "A short video pays for your reward");
     EXPECT_EQ(localOverlay->countdownText()->text(), "3");
     Frames(1.05f);
     EXPECT_EQ(localOverlay->countdownText()->text(), "2");

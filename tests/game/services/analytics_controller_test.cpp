@@ -82,6 +82,29 @@ TEST(AnalyticsControllerTest, TheReadinessAnswerTouchesStateOnlyOnTheMainThread)
     EXPECT_TRUE(log.Contains("Analytics initialized successfully: Available"));
 }
 
+// A busy machine must not decide on which frame a local SDK's answer lands: the next frame waits
+// for it, so a headless run logs "level_001_started" every time.
+TEST(AnalyticsControllerTest, APromptAnswerIsTakenOnTheNextFrameHoweverLateTheWorkerIs) {
+    engine::World world;
+    auto owned = std::make_unique<RecordingAnalyticsSdk>();
+    RecordingAnalyticsSdk* sdk = owned.get();
+    sdk->prompt = true;
+    sdk->answerDelay = std::chrono::milliseconds(150);
+    world.GetSystem<AnalyticsBackend>().Install(std::move(owned), "id");
+    AnalyticsController* analytics = AnalyticsController::Instance();
+    analytics->Initialize();
+    EXPECT_FALSE(analytics->analyticsInitializedSuccessfully());
+    world.Step(TICK);
+    EXPECT_TRUE(analytics->analyticsInitializedSuccessfully());
+    analytics->LogEvent("level_001_started");
+    ASSERT_EQ(sdk->events.size(), 1u);
+    EXPECT_NE(sdk->answerThread, std::this_thread::get_id());
+
+    // The desktop's own SDK is such a prompt one.
+    prefs_test::TempFolder folder;
+    EXPECT_TRUE(LocalAnalyticsSdk(LocalAnalyticsSdk::Options{folder.path(), {}, {}}).answersPromptly());
+}
+
 TEST(AnalyticsControllerTest, AnAnswerForAControllerThatIsGoneIsDropped) {
     engine::World world;
     auto owned = std::make_unique<RecordingAnalyticsSdk>();

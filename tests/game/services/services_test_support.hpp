@@ -35,10 +35,12 @@ public:
     void CheckAndFixDependenciesAsync(DependencyAnswer answer) override {
         ++checks;
         _worker = std::thread([this, answer = std::move(answer)] {
+            std::this_thread::sleep_for(answerDelay);
             answerThread = std::this_thread::get_id();
             answer(status);
         });
     }
+    bool answersPromptly() const override { return prompt; }
     void WaitForAnswer() {
         if (_worker.joinable()) _worker.join();
     }
@@ -61,6 +63,8 @@ public:
     }
 
     Game::Services::AnalyticsDependencyStatus status;
+    bool prompt = false;                     // what answersPromptly says
+    std::chrono::milliseconds answerDelay{0};  // how long the worker takes to answer
     int checks = 0;
     std::thread::id answerThread;
     std::vector<std::thread::id> callThreads;  // of every call other than the check

@@ -129,10 +129,18 @@ TEST_F(GatesTest, ALevelLoadClosesLocksUnlocksAndOpens) {
 TEST_F(GatesTest, AHiddenObjectLoadLeavesTheOpeningToTheTap) {
     gates->Close();
     Frames(49);
+    EXPECT_FALSE(label->activeSelf()) << "no prompt while the location still loads";
+    EXPECT_FALSE(pointer->activeSelf());
     int released = 0;
     gates->Unlock([&] { ++released; });
+    // Waiting for the player's tap: the prompt says so, however long the player waits.
+    Frames(600);
+    EXPECT_TRUE(label->activeInHierarchy());
+    EXPECT_TRUE(pointer->activeInHierarchy());
     ui.Tap({540, 960});  // Continue: unlocked now
     EXPECT_FALSE(gates->enabled());
+    EXPECT_FALSE(label->activeSelf()) << "the prompt leaves with the tap";
+    EXPECT_FALSE(pointer->activeSelf());
     Frames(49);
     EXPECT_EQ(released, 1);
     EXPECT_FALSE(bottom->gameObject().activeSelf());

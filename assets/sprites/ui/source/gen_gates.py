@@ -165,6 +165,18 @@ def gate(name, top):
                comment=("Upper" if top else "Lower") + " gate half: teal lacquered vault door with brass bands and half of the lock medallion on the seam. "
                        "1920 wide so wide screens stay covered; a portrait screen shows the middle 1080 columns")
 
+def wing(name):
+    # The plain lacquer that carries a gate half past its square on very wide or narrow windows:
+    # the halves' wood, grain and shade, without panels, stretched to whatever it covers.
+    W, H = 960, 960
+    defs = [lin("wood", 0, 0, 0, H, [(0, "#143a42"), (0.5, "#102f37"), (1, "#0b2228")]),
+            rad("shade", 480, 480, 900, [(0, SHADOW, 0.0), (0.6, SHADOW, 0.15), (1, SHADOW, 0.45)])]
+    b = rrect(0, 0, W, H, 0, 'fill="url(#wood)"')
+    b += wood_grain(0, W, 0, H, 13, n=30)
+    b += rrect(0, 0, W, H, 0, 'fill="url(#shade)"')
+    return svg(name, W, H, defs, b, comment="Gate wing: plain lacquer beside and beyond the gate halves on very wide or narrow windows")
+
 if __name__ == "__main__":
+    wing("gate_wing.svg")
     gate("gate_top.svg", True)
     gate("gate_bottom.svg", False)

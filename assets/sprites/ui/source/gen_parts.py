@@ -96,8 +96,8 @@ def level_tiles():
         # threshold step
         b += rrect(6, 172, 158, 14, 5, 'fill="url(#rim)" stroke="%s" stroke-width="2.5"' % UMBER)
         if closed:
-            # small padlock at the lower right
-            pl = ('<g transform="translate(104 118) scale(0.42)">'
+            # small padlock under the number, clear of its digits
+            pl = ('<g transform="translate(66 141) scale(0.34)">'
                   + path("M 30 62 L 30 40 A 25 25 0 0 1 80 40 L 80 62", 'fill="none" stroke="%s" stroke-width="19" stroke-linecap="round"' % UMBER)
                   + path("M 30 62 L 30 40 A 25 25 0 0 1 80 40 L 80 62", 'fill="none" stroke="#b7b2a4" stroke-width="11" stroke-linecap="round"')
                   + rrect(12, 56, 86, 66, 14, 'fill="#c9a54a" stroke="%s" stroke-width="5"' % UMBER)

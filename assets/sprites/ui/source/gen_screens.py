@@ -59,3 +59,20 @@ def loading_ring():
 
 if __name__ == "__main__":
     overlay_texture(); loading_background(); loading_ring()
+
+def stage_backdrop():
+    # Behind every room and location, carried by the camera: what a window wider or narrower than
+    # the art shows past it. A deep teal wall with slim brass-edged pilasters and a vignette, calm
+    # enough to stay behind any theme and darker than the dialogs' panels.
+    W = H = 960
+    defs = [rad("wall", 480, 480, 700, [(0, "#0a1d22"), (0.6, "#07151a"), (1, "#030a0c")]),
+            lin("pil", 0, 0, 60, 0, [(0, "#061418"), (0.5, "#0f2b32"), (1, "#061418")])]
+    b = rrect(0, 0, W, H, 0, 'fill="url(#wall)"')
+    for x in (60, 300, 540, 780):
+        b += rrect(x, 0, 60, H, 0, 'fill="url(#pil)" opacity="0.8"')
+        b += rrect(x - 3, 0, 3, H, 0, 'fill="%s" opacity="0.35"' % BRONZE)
+        b += rrect(x + 60, 0, 3, H, 0, 'fill="%s" opacity="0.35"' % BRONZE)
+    # The middle, where the stage itself is (10.8 x 19.2 of the 48 x 48 units the camera carries),
+    # stays black: the room's own art covers it, and nothing of the backdrop shows through it.
+    b += rrect(360, 276, 240, 408, 0, 'fill="#000000"')
+    svg("stage_backdrop.svg", W, H, defs, b, comment="Stage backdrop: past the art of rooms and locations on very wide or narrow windows")

@@ -10,5 +10,5 @@ gen_extras.emblems(); gen_extras.rate_stars(); gen_extras.flags(); gen_extras.po
 gen_extras.location_stars_plate()
 gen_thumbs.maya(); gen_thumbs.england(); gen_thumbs.davinci(); gen_thumbs.steampunk()
 gen_menu_bg.menu_background(); gen_logo.logo()
-gen_gates.gate("gate_top.svg", True); gen_gates.gate("gate_bottom.svg", False)
-gen_screens.overlay_texture(); gen_screens.loading_background(); gen_screens.loading_ring()
+gen_gates.gate("gate_top.svg", True); gen_gates.gate("gate_bottom.svg", False); gen_gates.wing("gate_wing.svg")
+gen_screens.overlay_texture(); gen_screens.loading_background(); gen_screens.loading_ring(); gen_screens.stage_backdrop()

@@ -227,14 +227,10 @@ def rewarded(name, dtype, title, desc, em, watch_method):
                 "_checkConnection": True})
 
 def privacy_dialog():
-    # The translation tables have no texts for these two pages yet: English stands in until they do.
-    def page(txt):
-        return node("Description", at(0, 540, 800, 300), [text_comp(40, CREAM, text=txt, best=(26, 40), spacing=1.1)])
-    local = node("TabLocalPolicy", stretch(), [], [page(
-        "We respect your privacy. To show advertisements and to improve the game we process some data "
-        "as our Privacy Policy explains. Please read it and tap Continue to accept it.")])
-    updated = node("TabUpdatedNotification", stretch(), [], [page(
-        "Our Privacy Policy has been updated. Please read the new version and tap Continue to accept it.")], active=False)
+    def page(k):
+        return node("Description", at(0, 540, 800, 300), [text_comp(40, CREAM, text="", best=(32, 40), spacing=1.1), key(k)])
+    local = node("TabLocalPolicy", stretch(), [], [page("DialogPrivacyLocal")])
+    updated = node("TabUpdatedNotification", stretch(), [], [page("DialogPrivacyUpdated")], active=False)
     return dialog("PrivacyDialog", "PrivacyPolicy", 1020, "MenuPrivacy", [
         emblem("emblem_privacy.svg", 240, 220), local, updated,
         divider(730),

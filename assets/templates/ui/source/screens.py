@@ -11,9 +11,19 @@ def bottom(x, y, w, h, ax=0.5):
     return rect((ax, 0), (0.5, 0.5), (x, y), (w, h))
 
 def full_picture(name, sprite):
-    # a square picture that covers any screen from 0.56 to 1.0 wide without stretching
+    # a square picture that covers the whole window (not only the stage its screen is kept to) at
+    # every shape, without stretching
     return node(name, rect((0.5, 0.5), (0.5, 0.5), (0, 0), (1920, 1920)),
-                [image(sprite), {"type": "AspectRatioFitter", "fields": {"aspectMode": "EnvelopeParent", "aspectRatio": 1}}])
+                [image(sprite), {"type": "AspectRatioFitter", "fields": {"aspectMode": "EnvelopeParent", "aspectRatio": 1,
+                                                                        "envelopeCanvas": True}}])
+
+# The portrait stage: screens, notifications and dialogs keep to a centred 1080 x 1920 rectangle on
+# every window shape (the canvas expands so that it always fits); what lies beyond it is covered by
+# the screens' backgrounds, the room's art, the overlay and the gates.
+STAGE_ASPECT = 1080.0 / 1920.0
+
+def stage_fit():
+    return {"type": "AspectRatioFitter", "fields": {"aspectMode": "FitInParent", "aspectRatio": STAGE_ASPECT}}
 
 def screen(name, stype, kids, comps=()):
     return node(name, stretch(), [{"type": "UIScreen", "fields": {"type": stype, "onShown": []}}] + list(comps), kids)
@@ -43,7 +53,7 @@ def menu_screen():
         x = (i - 2) * 196
         row.append(node(n, bottom(x, 150, 190, 210), [], [
             icon_button("Button", rect((0.5, 1), (0.5, 1), (0, 0), (130, 130)), spr, handler=handler),
-            label("Caption", rect((0.5, 0), (0.5, 0), (0, 0), (196, 70)), k, 30, CREAM, bold=True, best=(18, 30), shadow=True)]))
+            label("Caption", rect((0.5, 0), (0.5, 0), (0, -14), (200, 84)), k, 32, CREAM, bold=True, best=(32, 32), shadow=True)]))
     menu = {"type": "UIMenuScreen", "fields": {"type": "Menu", "onShown": [],
              "continueHintLabel": "ContinueButton/ContinueHint", "levelsProgressLabel": "LevelsButton/LevelsProgress",
              "hogProgressLabel": "HiddenObjectsButton/HiddenObjectsProgress",
@@ -51,9 +61,11 @@ def menu_screen():
     return node("MenuScreen", stretch(), [menu], [
         full_picture("Background", "menu_background.svg"),
         node("Logo", top(0, 300, 1000, 380), [image("logo.svg", preserve=True)]),
+        # Help: how to play and a mail to us, in the corner where the game screen keeps its hint.
+        icon_button("HelpButton", rect((1, 1), (0.5, 0.5), (-84, -84), (130, 130)), "icon_help.svg", handler=show_dialog("Help")),
         play, levels, hog,
         node("Links", stretch(), [], row),
-        node("Version", rect((1, 0), (1, 0), (-28, 18), (600, 40)), [text_comp(26, MUTED, align="LowerRight", text=""), {"type": "UIVersionLabel"}]),
+        node("Version", rect((1, 0), (1, 0), (-28, 8), (600, 40)), [text_comp(32, MUTED, align="LowerRight", text=""), {"type": "UIVersionLabel"}]),
     ])
 
 # ---- loading -----------------------------------------------------------------------------------
@@ -112,11 +124,11 @@ def object_slot(i, x):
     # The picture and the name start hidden: UIObjectsList shows them for the object it links here.
     picture = image(None, preserve=True)
     picture["enabled"] = False
-    name = text_comp(28, INK, True, text="", best=(16, 28))
+    name = text_comp(32, INK, True, text="", best=(32, 32), spacing=0.95)
     name["enabled"] = False
     return node("Object%d" % i, rect((0.5, 0.5), (0.5, 0.5), (x, -6), (300, 200)), [image("hog_slot.svg", "Sliced")], [
-        node("Image", rect((0.5, 1), (0.5, 0.5), (0, -76), (130, 130)), [picture]),
-        node("Label", rect((0.5, 0), (0.5, 0.5), (0, 28), (276, 44)), [name])])
+        node("Image", rect((0.5, 1), (0.5, 0.5), (0, -62), (110, 110)), [picture]),
+        node("Label", rect((0.5, 0), (0.5, 0.5), (0, 42), (290, 76)), [name])])
 
 def object_list(name, active=True, parent="InventoryBar/"):
     # Reference paths start at the screen's root: the list sits in the inventory bar.
@@ -180,9 +192,26 @@ PRIVACY_URL = "https://roomlock.example/"   # the published policy page (the pri
 STORE_ID = "com.quenlow.brimvault2"          # this game's own store page
 UNSCALE = 1415.0 / 1920.0
 
+# Beyond the square the halves are continued by plain lacquered wings (left, right and outward), so
+# the closed gates cover windows from 0.45 to 2.4 wide; they move with their half.
+GATE_WING = 1800
+
+def gate_wings(top):
+    W = GATE_WING
+    up, down = (W, 0) if top else (0, W)   # how far the wings reach past the half's outer edge
+    y = 1 if top else 0
+    def wing(n, a_min, a_max, o_min, o_max):
+        return {"name": n, "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": list(a_min), "anchorMax": list(a_max), "pivot": [0.5, 0.5],
+                                                 "offsetMin": list(o_min), "offsetMax": list(o_max)}},
+            image("gate_wing.svg")]}
+    return [wing("WingLeft", (0, 0), (0, 1), (-W, -down), (0, up)),
+            wing("WingRight", (1, 0), (1, 1), (0, -down), (W, up)),
+            wing("WingOuter", (0, y), (1, y), (0, -down), (0, up))]
+
 def gates():
     tips = ["Hint00", "Hint01", "Hint02", "Hint03", "Hint04", "Hint05"]
-    upper = node("GateTop", rect((0.5, 1), (0.5, 0), (0, 0), (1415, 590)), [image("gate_top.svg")], active=False)
+    upper = node("GateTop", rect((0.5, 1), (0.5, 0), (0, 0), (1415, 590)), [image("gate_top.svg")], gate_wings(True), active=False)
     plate = node("TipPlate", rect((0.5, 1), (0.5, 0.5), (0, -450), (780, 240)), [image("tip_plate.svg", "Sliced")], [
         node("TipLabel", stretch(70, 34, 70, 34), [text_comp(38, INK, False, "MiddleCenter", text="", best=(22, 38))])])
     prev_b = icon_button("PrevTip", rect((0.5, 1), (0.5, 0.5), (-470, -450), (110, 110)), "icon_arrow_left.svg",
@@ -193,7 +222,7 @@ def gates():
                  best=(24, 40), shadow=True, active=False)
     pointer = node("ContinuePointer", rect((0.5, 1), (0.5, 0.5), (0, -820), (120, 124)), [image("tap_pointer.svg", preserve=True)], active=False)
     content = node("Content", rect((0.5, 1), (0.5, 1), (0, 0), (1920, 1120)), [], [plate, prev_b, next_b, cont, pointer], scale=[UNSCALE, UNSCALE, 1])
-    lower = node("GateBottom", rect((0.5, 0), (0.5, 1), (0, 0), (1415, 825)), [image("gate_bottom.svg")], [content], active=False)
+    lower = node("GateBottom", rect((0.5, 0), (0.5, 1), (0, 0), (1415, 825)), [image("gate_bottom.svg")], gate_wings(False) + [content], active=False)
     g = {"type": "UIGates", "enabled": False, "fields": {
         "continueLabel": "GateBottom/Content/ContinueLabel", "continuePointer": "GateBottom/Content/ContinuePointer",
         "gateTop": "GateTop", "gateBottom": "GateBottom", "hintLabel": "GateBottom/Content/TipPlate/TipLabel", "hints": tips}}
@@ -209,7 +238,7 @@ def level_button():
                                               "openedColor": TITLE, "closedColor": "#9aa3a0", "completedCheckmark": "Checkmark", "label": "Label"}}
     return node("LevelButton", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (160, 180)),
                 [image("level_tile_open.svg", raycast=True, preserve=True), lb, {"type": "UIButton"}],
-                [plain_label("Label", rect((0.5, 0.5), (0.5, 0.5), (0, -8), (140, 80)), "001", 46, TITLE, bold=True),
+                [plain_label("Label", rect((0.5, 0.5), (0.5, 0.5), (0, 4), (140, 80)), "001", 46, TITLE, bold=True),
                  node("Checkmark", rect((1, 1), (0.5, 0.5), (-14, -18), (66, 66)), [image("checkmark.svg", preserve=True)], active=False)])
 
 def location_button():
@@ -218,9 +247,9 @@ def location_button():
     stars_bg = node("StarsBackground", rect((0.5, 0), (0.5, 0.5), (0, 76), (340, 100)), [image("location_stars_plate.svg")])
     stars = node("StarsFill", rect((0.5, 0), (0, 1), (-112, 118), (224, 48)),
                  [image("stars_bar_filled.svg", "Filled", fillMethod="Horizontal", fillOrigin=0, fillAmount=0)])
-    points = node("Points", rect((0.5, 0), (0.5, 0.5), (0, 52), (300, 40)), [text_comp(28, GOLD, True, text="0/100", best=(14, 28), wrap=False)])
-    message = node("Message", rect((0.5, 0.5), (0.5, 0.5), (0, -40), (360, 120)),
-                   [text_comp(28, CREAM, True, best=(16, 28), spacing=1.05), key("DialogHogLocationsLocked")],
+    points = node("Points", rect((0.5, 0), (0.5, 0.5), (0, 52), (330, 40)), [text_comp(32, GOLD, True, text="0/100", best=(32, 32), wrap=False)])
+    message = node("Message", rect((0.5, 0.5), (0.5, 0.5), (0, -46), (380, 170)),
+                   [text_comp(32, CREAM, True, best=(32, 32), spacing=1.0), key("DialogHogLocationsLocked")],
                    [node("Padlock", rect((0.5, 1), (0.5, 0), (0, 8), (64, 76)), [image("padlock.svg", preserve=True)])], active=False)
     card = {"type": "UILocationButton", "fields": {"backgroundImageView": "Picture", "starsView": "StarsFill",
                                                    "starsBackgroundView": "StarsBackground", "pointsLabel": "Points",
@@ -238,12 +267,13 @@ def gui():
     dialogs = [{"template": "templates/ui/dialogs/" + n} for n in D.ALL.keys()]
     return node("GUI", stretch(),
                 [{"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 10}},
-                 {"type": "CanvasScaler", "fields": {"referenceResolution": [1080, 1920], "matchWidthOrHeight": 1}}], [
-        node("Screens", stretch(), [], screens),
+                 {"type": "CanvasScaler", "fields": {"referenceResolution": [1080, 1920], "screenMatchMode": "Expand",
+                                                     "matchWidthOrHeight": 1}}], [
+        node("Screens", stretch(), [stage_fit()], screens),
         {"template": "templates/ui/tutorial.json"},
-        node("Notifications", stretch(), [{"type": "UINotifications", "fields": {"notificationPrefab": "templates/ui/notification.json"}}]),
+        node("Notifications", stretch(), [stage_fit(), {"type": "UINotifications", "fields": {"notificationPrefab": "templates/ui/notification.json"}}]),
         {"template": "templates/ui/hover.json"},
-        node("Dialogs", stretch(), [], dialogs),
+        node("Dialogs", stretch(), [stage_fit()], dialogs),
         {"template": "templates/ui/gates.json"},
     ])
 

@@ -37,7 +37,13 @@ def image(sprite, kind=None, color=None, raycast=False, preserve=False, **extra)
     f.update(extra)
     return {"type": "Image", "fields": f}
 
+# Nothing a player must read is drawn smaller than this (design pixels): a text that shrinks to fit
+# stops here, and its rectangle is made to hold it.
+MIN_READABLE = 32
+
 def text_comp(size, color=CREAM, bold=False, align="MiddleCenter", text=None, wrap=True, best=None, spacing=None):
+    size = max(size, MIN_READABLE)
+    if best: best = (max(best[0], MIN_READABLE), max(best[1], MIN_READABLE))
     f = {"fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
     if bold: f["fontStyle"] = "Bold"
     if text is not None: f["text"] = text

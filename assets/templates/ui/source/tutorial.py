@@ -5,9 +5,10 @@
 #
 # The step table. Targets are world points with the camera at (0, 0) (the room root sits at
 # (0, 1.4)); 100 canvas units make one world unit.
-#   name, message key, target (x, y), pointer (the way the finger points, up or down: up = hand
-#   below the target), drag (the arrow's direction, right or down, or None), plate (the plate's centre height in canvas units
-#   above the screen's centre)
+#   name, message key, target (x, y), pointer (the way the finger points, up, down or left: up = hand
+#   below the target, left = hand beside it on the right, clear of a chain or rope it points at),
+#   drag (the arrow: right, down, or arc for a lever turned about a pivot 1.5 units below the
+#   target, or None), plate (the plate's centre height in canvas units above the screen's centre)
 from tpl import *
 import math
 
@@ -28,8 +29,9 @@ STEPS = room_steps()
 UNITS = 100.0
 # The finger's tip in the pointer picture (150 x 156), from the picture's centre, canvas units up.
 FINGER_TIP = (-3.0, 50.0)
-ROTATION = {"up": 0, "down": 180}
-ARROWS = {"right": ("tutorial_arrow_right.svg", (240, 110)), "down": ("tutorial_arrow_down.svg", (110, 240))}
+ROTATION = {"up": 0, "down": 180, "left": 90}
+ARROWS = {"right": ("tutorial_arrow_right.svg", (240, 110)), "down": ("tutorial_arrow_down.svg", (110, 240)),
+          "arc": ("tutorial_arrow_arc.svg", (260, 260))}
 ARROW_GAP = 150  # from the target to the arrow's centre
 PLATE_W, PLATE_H = 900, 330
 
@@ -52,7 +54,8 @@ def pointer(target, direction):
 def arrow(target, direction):
     # One picture per direction (the interface draws quarter-turned images badly).
     sprite, size = ARROWS[direction]
-    dx, dy = {"right": (ARROW_GAP, 0), "down": (0, -ARROW_GAP)}[direction]
+    # The arc's picture has the pivot at (200, 200) of its 260 x 260, the knob (the target) 150 above it.
+    dx, dy = {"right": (ARROW_GAP, 0), "down": (0, -ARROW_GAP), "arc": (-70, -80)}[direction]
     pos = (round(target[0] + dx, 1), round(target[1] + dy, 1))
     return placed("Arrow", pos, size, [image(sprite, preserve=True)])
 
