@@ -11,7 +11,7 @@ const bool TEXTS = AddRoomTexts({
      "Lower the spears: tap them or drag them down.",
      "Опустите копья: нажмите на них или потяните вниз.",
      "Senken Sie die Speere: Tippen Sie sie an oder ziehen Sie sie nach unten.",
-     "Abaissez les lances : touchez-les ou faites-les glisser vers le bas."},
+     "Abaissez les lances : touchez-les ou faites-les glisser vers le bas."},
     {"TutorialLevel009Message02",
      "Use the item from your inventory on the tree.",
      "Примените предмет из инвентаря к дереву.",
