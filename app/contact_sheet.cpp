@@ -189,6 +189,7 @@ int MakeContactSheet(const ContactSheetSettings& settings, ContactSheetReport* r
     // The rooms' own logs go to their data folders; the console only gets one line per room.
     engine::Log::SetStderr(false);
     std::vector<RoomPictures> rooms;
+    if (settings.firstRooms > 0 && settings.firstRooms < levels) levels = settings.firstRooms;
     for (int level = 1; level <= levels; ++level) {
         const std::string name = Game::StringFormat::Format("level{0:D3}", level);
         const auto roomStarted = Clock::now();

@@ -15,6 +15,7 @@ struct ContactSheetSettings {
     std::filesystem::path output;        // the folder the sheets go to (made when missing)
     std::filesystem::path walkthroughs;  // empty: tests/walkthroughs/ beside the assets folder
     bool quiet = false;                  // no line per room on stdout (problems still go to stderr)
+    int firstRooms = 0;                  // only the first N rooms of the level list; 0: every room
 };
 
 // What a run found, besides its exit status.

@@ -77,7 +77,10 @@ TEST(PictureGridTest, HalfSizeIsTheMeanOfFourPixels) {
 // still pictured as it opens, the sheets are written, and the run says it failed.
 TEST(ContactSheetTest, FailedAndMissingScriptsStillGiveEverySheetAndStatusOne) {
     const fs::path out = fs::temp_directory_path() / ("roomlock-sheet-" + std::to_string(std::random_device{}()));
-    const int status = app::MakeContactSheet({out, fs::path(ROOMLOCK_TEST_DATA) / "walkthroughs" / "rooms"});
+    // Three rooms show every case; the whole list is pictured by cli.contact_sheet.
+    app::ContactSheetSettings settings{out, fs::path(ROOMLOCK_TEST_DATA) / "walkthroughs" / "rooms"};
+    settings.firstRooms = 3;
+    const int status = app::MakeContactSheet(settings);
     EXPECT_EQ(status, 1);
     std::string error;
     auto sheet = engine::LoadTexture((out / "contact_sheet.png").string(), error);
