@@ -189,8 +189,8 @@ int MakeContactSheet(const ContactSheetSettings& settings, ContactSheetReport* r
     // The rooms' own logs go to their data folders; the console only gets one line per room.
     engine::Log::SetStderr(false);
     std::vector<RoomPictures> rooms;
-    if (settings.firstRooms > 0 && settings.firstRooms < levels) levels = settings.firstRooms;
-    for (int level = 1; level <= levels; ++level) {
+    const int pictured = settings.firstRooms > 0 && settings.firstRooms < levels ? settings.firstRooms : levels;
+    for (int level = 1; level <= pictured; ++level) {
         const std::string name = Game::StringFormat::Format("level{0:D3}", level);
         const auto roomStarted = Clock::now();
         rooms.push_back(PictureRoom(level, scripts / (name + ".walk"), settings.output / "data" / name));
@@ -208,7 +208,7 @@ int MakeContactSheet(const ContactSheetSettings& settings, ContactSheetReport* r
     bool written = true, allSolved = true;
     PictureGrid overview;
     overview.columns = COLUMNS;
-    overview.title = "Rooms 1-" + std::to_string(levels) + ": as they open, and solved by their walkthroughs";
+    overview.title = "Rooms 1-" + std::to_string(pictured) + ": as they open, and solved by their walkthroughs";
     std::map<std::string, std::vector<const RoomPictures*>> themes;
     for (const RoomPictures& room : rooms) {
         const std::string name = Game::StringFormat::Format("level{0:D3}", room.level);
