@@ -137,6 +137,17 @@ bool DrawOnChangeDevice::FinishFrame() {
     return _changed;
 }
 
+bool DrawOnChangeDevice::HoldFrame() {
+    Recording();
+    _recording = false;
+    // A read mid-frame put part of this frame on the target: it no longer holds the shown one.
+    if (_replayed > 0) _targetHoldsShown = false;
+    _replayed = 0;
+    _changed = false;
+    ++_framesHeld;
+    return false;
+}
+
 std::shared_ptr<Texture> DrawOnChangeDevice::ReadPixels(std::string& error) {
     if (_recording) {
         // Mid-frame: what has been drawn so far.
