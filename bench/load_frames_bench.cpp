@@ -10,12 +10,15 @@
 // `spot`: pictures outside a room load are rasterised on the main thread while drawing (the
 // game's behaviour before every picture went to the raster worker); `worker`: as the game plays
 // now (every miss on the worker, frames held until their pictures are in).
+// LOAD_FRAMES_DEBUG=1 prints every frame over 50 ms split into the step, passing the frame to the
+// window (texture copies included) and the present.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -79,10 +82,17 @@ struct WindowRun {
         const float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
         last = now;
         world.Step(dt);
+        const auto stepped = Clock::now();
         const bool changed = holdFrames ? hold.Finish(shown, rasters, std::chrono::duration<double>(Clock::now() - start).count())
                                         : shown.FinishFrame();
+        const auto finished = Clock::now();
         if (changed) window.Present();
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - now).count();
+        if (std::getenv("LOAD_FRAMES_DEBUG") && ms > 50)
+            std::fprintf(stderr, "frame %.0f ms: step %.0f, to window %.0f, present %.0f\n", ms,
+                         std::chrono::duration<double, std::milli>(stepped - now).count(),
+                         std::chrono::duration<double, std::milli>(finished - stepped).count(),
+                         std::chrono::duration<double, std::milli>(Clock::now() - finished).count());
         if (!changed) window.WaitForFrame();
         return ms;
     }

@@ -38,8 +38,12 @@ public:
     // when it differs. True when it did (the window then presents it).
     bool FinishFrame();
     // The frame is complete but not fit to show (pictures still on their way): the window keeps the
-    // frame it shows. False, as for an unchanged frame.
+    // frame it shows, and the textures this frame draws are copied to the target meanwhile (for at
+    // most UPLOAD_BUDGET_MS per frame), so the frame that is shown at last has few copies left to
+    // make. False, as for an unchanged frame.
     bool HoldFrame();
+    static constexpr double UPLOAD_BUDGET_MS = 8;
+    void Upload(const std::shared_ptr<Texture>& texture) override { _target.Upload(texture); }
     // The frame on the target, drawn again first when the target no longer holds it.
     std::shared_ptr<Texture> ReadPixels(std::string& error) override;
 
