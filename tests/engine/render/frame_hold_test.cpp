@@ -47,15 +47,15 @@ bool FramesUntil(Step step, Done done) {
     return done();
 }
 
-struct Canvas : ui_test::RenderedCanvas {
+struct PictureCanvas : ui_test::RenderedCanvas {
     RasterWorker& rasters = world.GetSystem<RasterWorker>();
     std::shared_ptr<GatedImage> document = std::make_shared<GatedImage>();
     Image& image = BoxWith<Image>("Picture", 10, 10, 50, 50);
-    Canvas() : RenderedCanvas(100, 100) { image.SetSprite(Sprite::FromVector(document)); }
+    PictureCanvas() : RenderedCanvas(100, 100) { image.SetSprite(Sprite::FromVector(document)); }
 };
 
 TEST(FrameHold, InFreePlayInterfacePicturesComeFromTheWorkerAndNoFrameShowsTheirHole) {
-    Canvas scene;
+    PictureCanvas scene;
     scene.rasters.enabled = true;
     scene.rasters.deferAll = true;
     ASSERT_EQ(scene.rasters.deferral(), &scene.rasters);  // no Defer() needed
@@ -91,7 +91,7 @@ TEST(FrameHold, AFrameWaitingForAPictureKeepsTheOneShownUntilItIsInOrTheLimitIsR
         void EndFrame() override {}
         std::shared_ptr<Texture> ReadPixels(std::string&) override { return nullptr; }
     };
-    Canvas scene;
+    PictureCanvas scene;
     Window window;
     DrawOnChangeDevice shown(window);
     scene.world.GetSystem<SceneRenderer>().SetDevice(&shown);
@@ -127,7 +127,7 @@ TEST(FrameHold, AFrameWaitingForAPictureKeepsTheOneShownUntilItIsInOrTheLimitIsR
 }
 
 TEST(FrameHold, ABrokenPictureIsAskedForOnceAndHoldsNoFrameAfterwards) {
-    Canvas scene;
+    PictureCanvas scene;
     scene.rasters.enabled = true;
     scene.rasters.deferAll = true;
     scene.document->fails = true;
@@ -142,7 +142,7 @@ TEST(FrameHold, ABrokenPictureIsAskedForOnceAndHoldsNoFrameAfterwards) {
 TEST(FrameHold, WithoutFreePlayInterfacePicturesAreRasterisedOnTheSpot) {
     // Headless runs (worker off) and a worker used only behind the gates leave the interface as it was.
     for (bool enabled : {false, true}) {
-        Canvas scene;
+        PictureCanvas scene;
         scene.rasters.enabled = enabled;
         scene.document->go = true;
         auto frame = scene.Frame();
