@@ -28,7 +28,7 @@ using Game::Levels::Level031::Level031Lock;
 using Game::Levels::Level031::Level031Vase;
 
 TEST(Level031TemplateTest, APirateRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level031.json", "Level031", Game::LevelController::LevelType::Pirate,
+    ExpectRoomTemplate("templates/levels/level031.json", Game::LevelController::LevelType::Pirate,
                        {"TakeVase", "CoverScorpion", "SlideVase", "TakeBlackKey", "PutBlackKey", "TakeSeaKey", "PutSeaKey",
                         "PushBarrel", "TakeBrassKey", "PutBrassKey"});
 }

@@ -22,7 +22,7 @@ using Game::Levels::Level032::Level032Gear;
 using Game::Levels::Level032::Level032Power;
 
 TEST(Level032TemplateTest, APirateRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level032.json", "Level032", Game::LevelController::LevelType::Pirate,
+    ExpectRoomTemplate("templates/levels/level032.json", Game::LevelController::LevelType::Pirate,
                        {"WindCrank", "HoldGear"});
 }
 

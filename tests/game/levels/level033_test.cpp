@@ -28,7 +28,7 @@ using Game::Levels::Level033::Level033Signal;
 using Game::Levels::Level033::Level033TuningModel;
 
 TEST(Level033TemplateTest, APirateRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level033.json", "Level033", Game::LevelController::LevelType::Pirate,
+    ExpectRoomTemplate("templates/levels/level033.json", Game::LevelController::LevelType::Pirate,
                        {"OpenCabinet", "TuneSignals"});
 }
 

@@ -21,7 +21,7 @@ using Game::Levels::Level034::Level034SafeDialModel;
 using Game::Levels::Level034::Level034Wheel;
 
 TEST(Level034TemplateTest, APirateRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level034.json", "Level034", Game::LevelController::LevelType::Pirate,
+    ExpectRoomTemplate("templates/levels/level034.json", Game::LevelController::LevelType::Pirate,
                        {"Turn1", "Turn2", "Turn3"});
 }
 

@@ -26,7 +26,7 @@ using Game::Levels::Level035::Level035SwitchModel;
 using Game::Levels::Level035::Level035Tip;
 
 TEST(Level035TemplateTest, APirateRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level035.json", "Level035", Game::LevelController::LevelType::Pirate,
+    ExpectRoomTemplate("templates/levels/level035.json", Game::LevelController::LevelType::Pirate,
                        {"ShowNote", "SwitchBall1", "SwitchBall2", "SwitchBall3", "SwitchBall4"});
 }
 
