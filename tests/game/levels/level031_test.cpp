@@ -125,6 +125,9 @@ TEST_F(Level031Test, AKeyFitsOnlyItsOwnLockAndAllThreeInAnyOrderOpenTheDoor) {
     Seconds(1.1f);
     EXPECT_GE(Playing("PlaceKey"), 1);
 
+    TapRoom("BrassKey");
+    Seconds(0.5f);
+    EXPECT_TRUE(Room("BrassKey").activeSelf()) << "behind the barrel: the tap lands on the barrel";
     DragFrom(PointOf("Barrel"), {-2.0f, 0.0f});
     EXPECT_TRUE(RoomComponent<Game::Hints::HintAdapter>("Hints/PushBarrel").IsSolved());
     Take("BrassKey");
