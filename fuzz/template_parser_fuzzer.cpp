@@ -1,6 +1,6 @@
 // Any bytes as a template file: the parser answers with a template or with problem lines, in time
-// and memory that grow with the input, never with a crash. The engine's own component types are
-// registered, so field values of every kind are read.
+// and memory that grow with the input, never with a crash. The types of the layers it is built
+// with (Transform, Camera) are registered, so their field values are read as well.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole suite twice: a normal build, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer; then builds the parser fuzzers (clang) and runs
-# each for a few seconds.
+# Builds everything and runs the whole suite, then again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (every unit test, every room played through walkthrough.all_rooms; see
+# README.md); then builds the parser fuzzers (clang) and runs each for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
