@@ -17,6 +17,7 @@ ROOMLOCK_REGISTER_COMPONENT(Level036Holocron, [](auto& t) {
     t.Field("sphere", &Level036Holocron::sphere);
     t.Field("sphereRenderer", &Level036Holocron::sphereRenderer);
     t.Field("_hint", &Level036Holocron::_hint);
+    t.Field("hintTarget", &Level036Holocron::hintTarget);
 });
 
 Level036Holocron::Stop Level036Holocron::NearestStop(float x, engine::Vec2 limits) {
@@ -30,6 +31,19 @@ Level036Holocron::Stop Level036Holocron::NearestStop(float x, engine::Vec2 limit
 void Level036Holocron::Start() {
     DragBehaviour::Start();
     if (engine::Transform* ball = sphere.Get()) _sphereScale = ball->localScale();
+    PlaceHintTarget();
+}
+
+void Level036Holocron::PlaceHintTarget() {
+    engine::Transform* target = hintTarget.Get();
+    engine::Transform* knob = dragTarget.Get();
+    if (!target || !knob) return;
+    for (int i = 0; i < STOP_COUNT; ++i) {
+        if (_seen[i]) continue;
+        const engine::Vec3 local{StopX(static_cast<Stop>(i)), knob->localPosition().y, knob->localPosition().z};
+        target->SetPosition(knob->parent() ? knob->parent()->TransformPoint(local) : local);
+        return;
+    }
 }
 
 float Level036Holocron::StopX(Stop stop) const {
@@ -53,6 +67,7 @@ void Level036Holocron::OnPointerUpEvent() {
     PlayLevelSound("Wind");
     ShowSymbol();
     if (_seen[0] && _seen[1] && _seen[2]) MarkHintSolved(_hint);
+    PlaceHintTarget();
 }
 
 void Level036Holocron::ShowSymbol() {

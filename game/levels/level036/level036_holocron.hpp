@@ -3,7 +3,8 @@
 // Whenever the stop differs from the one before (the room starts at the right end), "Wind" plays,
 // the `sphere` shrinks to SHRUNK_SCALE in SHRINK_TIME s, shows the stop's picture of `symbols`
 // (right: 0, middle: 1, left: 2) and grows back. Once all three pictures have been seen its hint
-// is solved; the slider keeps working, so the pictures can be read again at any time.
+// is solved; the slider keeps working, so the pictures can be read again at any time. Until then
+// `hintTarget` (the end of the hint's drag) stands at the first stop not yet seen.
 #pragma once
 
 #include <vector>
@@ -38,6 +39,7 @@ public:
     engine::Weak<engine::Transform> sphere;
     engine::Weak<engine::SpriteRenderer> sphereRenderer;
     engine::Weak<Hints::HintAdapter> _hint;
+    engine::Weak<engine::Transform> hintTarget;
 
     void Start() override;
     void CheckConfiguration(engine::ConfigurationCheck& check) const override;
@@ -51,6 +53,7 @@ protected:
 
 private:
     void ShowSymbol();
+    void PlaceHintTarget();
     float StopX(Stop stop) const;
 
     Stop _stop = Stop::Right;

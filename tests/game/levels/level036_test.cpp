@@ -76,9 +76,13 @@ TEST_F(Level036Test, ANewStopSwapsThePictureWhileTheSphereIsSmall) {
 
 TEST_F(Level036Test, TheHintWaitsForAllThreePicturesAndTheDoorForTheChartsOrder) {
     auto& hint = RoomComponent<Game::Hints::HintAdapter>("Hints/SlideKnob");
-    Slide(-1.15f);
-    EXPECT_FALSE(hint.IsSolved()) << "the left picture is still unseen";
-    Slide(-1.15f);
+    auto hintEnd = [&] { return Room("Hints/SlideKnob/To").transform().position().x; };
+    const float railX = Room("Holocron/Rail").transform().position().x;
+    EXPECT_NEAR(hintEnd(), railX + Level036Holocron::MIDDLE_X, 1e-3f) << "the hint drags to the middle first";
+    Slide(-5.0f);  // straight to the left end, past the middle
+    EXPECT_FALSE(hint.IsSolved()) << "the middle picture is still unseen";
+    EXPECT_NEAR(hintEnd(), railX + Level036Holocron::MIDDLE_X, 1e-3f);
+    Slide(1.15f);
     EXPECT_TRUE(hint.IsSolved());
 
     auto* pad = room()->gameObject().GetComponentInChildren<Game::Components::KeyboardController>(true);
