@@ -82,7 +82,8 @@ bool Level040Cell::lit() const {
 void Level040Cell::CheckConfiguration(engine::ConfigurationCheck& check) const {
     if (links.size() > static_cast<size_t>(Puzzles::HEX_DIRECTION_COUNT)) check.Problem("links", "has more than six sides");
     if (IsTerminal() && !item) check.Problem("item", "a terminal holds its fixed piece");
-    if (static_cast<bool>(_hint) != static_cast<bool>(hintPiece)) check.Problem("hintPiece", "a step's cell names both its hint and the piece");
+    if (static_cast<bool>(_hint) != static_cast<bool>(hintPiece))
+        check.Problem("hintPiece", "a step's cell names both its hint and the piece");
 }
 
 }  // namespace Game::Levels::Level040

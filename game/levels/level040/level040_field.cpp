@@ -82,7 +82,8 @@ void Level040Field::BuildModel() {
         sides.push_back(item->OpenSides());
         start.push_back(IndexOf(lying));
     }
-    _model = std::make_unique<PowerLineModel>(HexGrid::FromLinks(std::move(links)), std::move(terminals), std::move(sides), std::move(start));
+    _model = std::make_unique<PowerLineModel>(HexGrid::FromLinks(std::move(links)), std::move(terminals), std::move(sides),
+                                              std::move(start));
 }
 
 PowerLineModel::State Level040Field::CurrentState() const {

@@ -12,6 +12,7 @@
 #include "game/toolkit/keyboard_controller.hpp"
 #include "game/levels/level036/level036_holocron.hpp"
 #include "room_fixture.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -31,6 +32,11 @@ TEST(Level036HolocronTest, ALetGoSliderRunsToTheNearestStop) {
     for (const auto& c : cases) EXPECT_EQ(Level036Holocron::NearestStop(c.x, limits), c.stop) << "x " << c.x;
 }
 
+TEST(Level036TemplateTest, APirateRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level036.json", Game::LevelController::LevelType::Pirate,
+                       {"SlideKnob", "EnterCode"});
+}
+
 class Level036Test : public RoomTest {
 protected:
     int Level() const override { return 36; }
@@ -44,10 +50,6 @@ protected:
     const engine::Sprite* Shown() { return RoomComponent<engine::SpriteRenderer>("Holocron/Sphere").sprite().get(); }
     const engine::Sprite* Symbol(int i) { return holocron().symbols[static_cast<size_t>(i)].shared().get(); }
 };
-
-TEST_F(Level036Test, HintsFollowTheSliderThenTheCodePlate) {
-    EXPECT_EQ(HintOrder(), (std::vector<std::string>{"SlideKnob", "EnterCode"}));
-}
 
 TEST_F(Level036Test, ANewStopSwapsThePictureWhileTheSphereIsSmall) {
     ASSERT_EQ(Shown(), Symbol(0)) << "the room starts at the right stop";

@@ -10,9 +10,15 @@
 #include "game/hints/hint_adapter.hpp"
 #include "game/levels/level005/level005_lock.hpp"
 #include "room_fixture.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
+
+TEST(Level037TemplateTest, APirateRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level037.json", Game::LevelController::LevelType::Pirate,
+                       {"PushBarrel", "TakeBow", "OpenCrate", "TakeBit", "UseKey"});
+}
 
 class Level037Test : public RoomTest {
 protected:
@@ -34,10 +40,6 @@ protected:
         Seconds(0.5f);
     }
 };
-
-TEST_F(Level037Test, HintsFollowTheStepsInTheOrderAPlayerMeetsThem) {
-    EXPECT_EQ(HintOrder(), (std::vector<std::string>{"PushBarrel", "TakeBow", "OpenCrate", "TakeBit", "UseKey"}));
-}
 
 TEST_F(Level037Test, TheBarrelGuardsTheBowUntilPushedAside) {
     TapRoom("KeyBow");

@@ -14,12 +14,18 @@
 #include "game/levels/level038/level038_lens.hpp"
 #include "game/levels/level038/level038_tile.hpp"
 #include "room_fixture.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
 
 using Game::Levels::Level038::Level038Lens;
 using Game::Levels::Level038::Level038Tile;
+
+TEST(Level038TemplateTest, APirateRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level038.json", Game::LevelController::LevelType::Pirate,
+                       {"TakeTinder", "UseTinder", "PressTile"});
+}
 
 class Level038Test : public RoomTest {
 protected:
@@ -33,10 +39,6 @@ protected:
         TapRoom(target);
     }
 };
-
-TEST_F(Level038Test, HintsFollowTheTinderTheLensAndTheTile) {
-    EXPECT_EQ(HintOrder(), (std::vector<std::string>{"TakeTinder", "UseTinder", "PressTile"}));
-}
 
 TEST_F(Level038Test, TheWrongItemAndTheDarkTileChangeNothing) {
     TapRoom("Tile");

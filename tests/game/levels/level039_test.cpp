@@ -12,6 +12,7 @@
 #include "game/levels/level039/level039_controller.hpp"
 #include "game/levels/level039/level039_picture_part.hpp"
 #include "room_fixture.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -32,6 +33,11 @@ TEST(Level039PicturePartTest, APieceSnapsWithinOneUnitOfItsPlace) {
         EXPECT_EQ(Level039PicturePart::Snaps(c.at, place), c.snaps) << c.at.x << ", " << c.at.y;
 }
 
+TEST(Level039TemplateTest, APirateRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level039.json", Game::LevelController::LevelType::Pirate,
+                       {"PlaceTopLeft", "PlaceTopRight", "PlaceBottomLeft", "PlaceBottomRight"});
+}
+
 const std::vector<std::string> PIECES = {"TopLeft", "TopRight", "BottomLeft", "BottomRight"};
 
 class Level039Test : public RoomTest {
@@ -43,13 +49,13 @@ protected:
     void DropNearPlace(const std::string& name, engine::Vec2 offset, float settle = 0.6f) {
         const engine::Vec2 picture = Room("Picture").transform().position().XY();
         const engine::Vec2 target = picture + Part(name).requiredPosition + offset;
-        DragFrom(Room("Picture/" + name).transform().position().XY(), target - Room("Picture/" + name).transform().position().XY());
+        const engine::Vec2 from = Room("Picture/" + name).transform().position().XY();
+        DragFrom(from, target - from);
         Seconds(settle);
     }
 };
 
 TEST_F(Level039Test, EveryAuthoredPieceCanReachItsOwnPlace) {
-    EXPECT_EQ(HintOrder(), (std::vector<std::string>{"PlaceTopLeft", "PlaceTopRight", "PlaceBottomLeft", "PlaceBottomRight"}));
     auto& controller = RoomComponent<Level039Controller>("Picture");
     ASSERT_EQ(controller.parts.size(), PIECES.size());
     std::vector<engine::Vec2> places;

@@ -14,6 +14,7 @@
 #include "game/levels/level040/level040_field.hpp"
 #include "game/levels/level040/level040_item.hpp"
 #include "room_fixture.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -22,6 +23,11 @@ using Game::Levels::Level040::Level040Cell;
 using Game::Levels::Level040::Level040Field;
 using Game::Levels::Level040::Level040Item;
 using Game::Puzzles::PowerLineModel;
+
+TEST(Level040TemplateTest, APirateRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level040.json", Game::LevelController::LevelType::Pirate,
+                       {"PlaceStraightA", "PlaceSlantDownA", "PlaceSlantUp", "PlaceStraightB", "PlaceSlantDownB", "PlaceStar"});
+}
 
 class Level040Test : public RoomTest {
 protected:
@@ -56,7 +62,8 @@ protected:
         std::vector<Step> steps;
         for (const std::string& hint : HintOrder())
             for (Level040Cell* cell : field().GetCells())
-                if (cell->_hint.Get() && cell->_hint->gameObject().name() == hint) steps.push_back({IndexOf(cell), cell->hintPiece.Get()});
+                if (cell->_hint.Get() && cell->_hint->gameObject().name() == hint)
+                    steps.push_back({IndexOf(cell), cell->hintPiece.Get()});
         return steps;
     }
 };

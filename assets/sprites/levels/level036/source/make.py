@@ -12,8 +12,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "ar
 from artkit import props  # noqa: E402
 from artkit.glyphs import SYMBOLS, glyph_path  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
 TH = theme("pirate")
 WOOD, ROPE, TAR, SEA, RUST, BRASS = "#8b5a2b", "#c9a46b", "#3a2a1a", "#2d6f8f", "#a33b2b", "#d4a73c"
 GLOW = "#bfe9f2"
@@ -23,9 +24,6 @@ STOPS = [("star", "4"), ("moon", "9"), ("wave", "2")]
 ROUTE = ["wave", "star", "moon"]  # code 249
 
 
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
-
 
 def sphere(symbol, digit):
     d = props.new_doc("pirate", 160, 160, "Crystal sphere showing the %s and the digit %s" % (symbol, digit))
@@ -34,7 +32,7 @@ def sphere(symbol, digit):
     d.path(SYMBOLS[symbol], fill="#fff6d8", sw=2.5, transform="translate(80 62) scale(0.95)", extra='fill-rule="evenodd"')
     d.path(glyph_path(digit), stroke="#fff6d8", sw=8, transform="translate(80 121) scale(0.62)")
     d.shine("M 34 56 C 40 38 52 28 70 24", 6, 0.75)
-    save(d, "sphere_%d.svg" % STOPS.index((symbol, digit)))
+    room.save(d, "sphere_%d.svg" % STOPS.index((symbol, digit)))
 
 
 def stand():
@@ -48,7 +46,7 @@ def stand():
     d.poly([(70, 160), (150, 160), (128, 60), (92, 60)], fill=d.hshade(BRASS, 70, 150), sw=4)
     d.ellipse(110, 56, 60, 16, fill=d.shade(BRASS, (50, 40, 170, 72)), sw=4)
     d.shine("M 96 150 L 100 70", 5, 0.55)
-    save(d, "stand.svg")
+    room.save(d, "stand.svg")
 
 
 def rail():
@@ -58,7 +56,7 @@ def rail():
     d.rect(24, 30, 252, 10, fill=TH.shade(TAR, 0.5), rx=5, sw=0)
     for x in (150 - 110, 150 + 5, 150 + 120):
         d.rect(x - 5, 10, 10, 50, fill=d.vshade(BRASS, 10, 60, 0.3, 0.3), rx=4, sw=2)
-    save(d, "rail.svg")
+    room.save(d, "rail.svg")
 
 
 def knob():
@@ -69,7 +67,7 @@ def knob():
     for y in (44, 57, 70):
         d.line([(36, y), (64, y)], stroke=TH.shade(BRASS, 0.45), sw=4)
     d.shine("M 22 30 C 24 24 30 20 40 20", 5, 0.7)
-    save(d, "knob.svg")
+    room.save(d, "knob.svg")
 
 
 def chart():
@@ -92,7 +90,7 @@ def chart():
     x, y = pts[4]
     d.line([(x - 14, y - 14), (x + 14, y + 14)], stroke=RUST, sw=8)
     d.line([(x - 14, y + 14), (x + 14, y - 14)], stroke=RUST, sw=8)
-    save(d, "chart.svg")
+    room.save(d, "chart.svg")
 
 
 def code_plate():
@@ -104,7 +102,7 @@ def code_plate():
         for col in range(3):
             d.circle(36 + col * 24, 72 + row * 24, 8, fill=d.shade(TH.shade(BRASS, 0.35), (28, 64, 44, 80)), sw=2)
     d.shine("M 16 20 L 16 90", 4, 0.5)
-    save(d, "code_plate.svg")
+    room.save(d, "code_plate.svg")
 
 
 if __name__ == "__main__":

@@ -11,16 +11,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
 TH = theme("pirate")
 WOOD, ROPE, TAR, SEA, RUST, BRASS = "#8b5a2b", "#c9a46b", "#3a2a1a", "#2d6f8f", "#a33b2b", "#d4a73c"
 IRON = "#6e6a63"
 BREAK = "L %d %d L %d %d L %d %d L %d %d"
 
-
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
 
 
 def barrel():
@@ -38,7 +36,7 @@ def barrel():
     d.circle(103, 95, 5, fill=TAR, sw=0)
     d.circle(117, 95, 5, fill=TAR, sw=0)
     d.shine("M 48 40 C 40 90 40 150 48 200", 5, 0.35)
-    save(d, "barrel.svg")
+    room.save(d, "barrel.svg")
 
 
 def scrapes():
@@ -46,7 +44,7 @@ def scrapes():
     for i, y in enumerate((14, 26, 38, 48)):
         d.path("M %d %d C 90 %d 190 %d 290 %d" % (10 + 12 * i, y, y - 3, y + 2, y - 1), stroke=TH.tint(WOOD, 0.45),
                sw=3, opacity=0.8)
-    save(d, "scrapes.svg")
+    room.save(d, "scrapes.svg")
 
 
 def crate():
@@ -58,7 +56,7 @@ def crate():
         d.rect(x, 20, 18, 168, fill=d.hshade(TH.shade(WOOD, 0.2), x, x + 18), sw=3)
     d.line([(26, 186), (234, 58)], stroke=TH.shade(WOOD, 0.3), sw=12)
     d.path("M 100 120 C 110 140 150 140 160 120", stroke=ROPE, sw=7)
-    save(d, "crate.svg")
+    room.save(d, "crate.svg")
 
 
 def chest():
@@ -69,7 +67,7 @@ def chest():
     for x in (30, 120):
         d.rect(x - 8, 8, 16, 138, fill=d.hshade(IRON, x - 8, x + 8), sw=2)
     d.rect(60, 60, 30, 34, fill=d.shade(BRASS, (60, 60, 90, 94)), rx=4, sw=2)
-    save(d, "sea_chest.svg")
+    room.save(d, "sea_chest.svg")
 
 
 def lid():
@@ -81,7 +79,7 @@ def lid():
     for x in (16, 244):
         d.circle(x, 30, 5, fill=IRON, sw=1.5)
     d.shine("M 12 16 L 120 16", 4, 0.4)
-    save(d, "lid.svg")
+    room.save(d, "lid.svg")
 
 
 def bow(d, ox, oy, s=1.0, sw=4):
@@ -116,25 +114,25 @@ def key_parts():
     d = props.new_doc("pirate", 140, 100, "The bow half of the broken key")
     d.contact(70, 90, 60, 6, 0.3)
     bow(d, 4, 0)
-    save(d, "key_bow.svg")
-    save(icon("Key bow", bow, 126), "key_bow_icon.svg")
+    room.save(d, "key_bow.svg")
+    room.save(icon("Key bow", bow, 126), "key_bow_icon.svg")
     d = props.new_doc("pirate", 140, 100, "The bit half of the broken key")
     d.contact(70, 90, 60, 6, 0.3)
     bit(d, 4, 0)
-    save(d, "key_bit.svg")
-    save(icon("Key bit", bit, 124), "key_bit_icon.svg")
-    props.key("pirate").save(os.path.join(OUT, "key.svg"))
-    props.key_icon("pirate").save(os.path.join(OUT, "key_icon.svg"))
+    room.save(d, "key_bit.svg")
+    room.save(icon("Key bit", bit, 124), "key_bit_icon.svg")
+    room.save(props.key("pirate"), "key.svg")
+    room.save(props.key_icon("pirate"), "key_icon.svg")
 
 
 def lock():
-    props.padlock("pirate").save(os.path.join(OUT, "padlock.svg"))
+    room.save(props.padlock("pirate"), "padlock.svg")
     d = props.new_doc("pirate", 140, 180, "The padlock with the key turned in it")
     props.draw_padlock(d, "pirate", opened=True)
     d.rect(64, 112, 12, 26, fill=BRASS, sw=2)
     d.circle(70, 150, 14, fill=d.shade(BRASS, (56, 136, 84, 164)), sw=3)
     d.circle(70, 150, 5, fill=TAR, sw=0)
-    save(d, "padlock_open.svg")
+    room.save(d, "padlock_open.svg")
 
 
 if __name__ == "__main__":

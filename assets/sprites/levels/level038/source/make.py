@@ -12,21 +12,19 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "ar
 from artkit import props  # noqa: E402
 from artkit.glyphs import SYMBOLS  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
 TH = theme("pirate")
 WOOD, ROPE, TAR, SEA, RUST, BRASS = "#8b5a2b", "#c9a46b", "#3a2a1a", "#2d6f8f", "#a33b2b", "#d4a73c"
 IRON, SUN, FLAME = "#5d5a55", "#ffe7a0", "#ff9b2e"
 
 
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
-
 
 def darkness():
     d = props.new_doc("pirate", 1500, 2000, "The dark of the hold, lifted when the fire burns")
     d.rect(0, 0, 1500, 2000, fill="#0d0904", sw=0, opacity=0.84)
-    save(d, "darkness.svg")
+    room.save(d, "darkness.svg")
 
 
 def porthole():
@@ -38,14 +36,14 @@ def porthole():
         a = i * math.pi / 4
         d.circle(85 + 67 * math.cos(a), 85 + 67 * math.sin(a), 5, fill=TH.shade(BRASS, 0.4), sw=1.5)
     d.shine("M 40 60 C 48 42 62 34 80 32", 5, 0.7)
-    save(d, "porthole.svg")
+    room.save(d, "porthole.svg")
 
 
 def sunbeam():
     # from the porthole (top left) down to the lens: 260 x 420 px
     d = props.new_doc("pirate", 260, 420, "The sunbeam through the porthole")
     d.poly([(10, 0), (120, 0), (250, 400), (150, 420)], fill=d.lg([SUN, SUN], 0, 0, 0, 420, opacities=[0.55, 0.25]), sw=0)
-    save(d, "sunbeam.svg")
+    room.save(d, "sunbeam.svg")
 
 
 def lens():
@@ -55,13 +53,13 @@ def lens():
     d.path("M 100 150 L 100 168", stroke=TH.shade(BRASS, 0.4), sw=10)
     d.shine("M 62 64 C 68 46 82 36 98 34", 6, 0.85)
     d.shine("M 120 112 C 130 106 138 96 140 86", 4, 0.5)
-    save(d, "lens.svg")
+    room.save(d, "lens.svg")
 
 
 def ray():
     d = props.new_doc("pirate", 80, 240, "The ray the lens focuses on the brazier")
     d.poly([(0, 0), (80, 0), (42, 240), (38, 240)], fill=d.lg(["#ffffff", SUN, FLAME], 0, 0, 0, 240, opacities=[0.9, 0.8, 0.7]), sw=0)
-    save(d, "ray.svg")
+    room.save(d, "ray.svg")
 
 
 def brazier():
@@ -71,7 +69,7 @@ def brazier():
         d.line([(x, 100), (x + (x - 120) * 0.3, 170)], stroke=IRON, sw=12)
     d.path("M 16 40 L 224 40 C 214 100 180 120 120 120 C 60 120 26 100 16 40 Z", fill=d.shade(IRON, (16, 40, 224, 120)), sw=4)
     d.ellipse(120, 40, 104, 18, fill=TH.shade(TAR, 0.4), sw=4)
-    save(d, "brazier.svg")
+    room.save(d, "brazier.svg")
 
 
 def draw_tinder(d, ox, oy, s=1.0, sw=3):
@@ -88,10 +86,10 @@ def tinder():
     d = props.new_doc("pirate", 140, 100, "A bundle of dry tinder tied with rope")
     d.contact(70, 92, 60, 6, 0.3)
     draw_tinder(d, 0, 0)
-    save(d, "tinder.svg")
+    room.save(d, "tinder.svg")
     i = props.new_doc("pirate", 130, 130, "Tinder, inventory icon")
     draw_tinder(i, -5, 15, 1.0, 4)
-    save(i, "tinder_icon.svg")
+    room.save(i, "tinder_icon.svg")
 
 
 def draw_flask(d, ox, oy, s=1.0, sw=3):
@@ -109,10 +107,10 @@ def flask():
     d = props.new_doc("pirate", 100, 124, "A flask of water, marked with a wave")
     d.contact(50, 116, 40, 6, 0.3)
     draw_flask(d, 0, 2)
-    save(d, "flask.svg")
+    room.save(d, "flask.svg")
     i = props.new_doc("pirate", 130, 130, "Flask, inventory icon")
     draw_flask(i, 15, 6, 1.0, 4)
-    save(i, "flask_icon.svg")
+    room.save(i, "flask_icon.svg")
 
 
 def fire():
@@ -120,12 +118,12 @@ def fire():
     d.path("M 30 190 C 10 130 50 110 60 60 C 80 100 90 90 100 10 C 120 80 140 90 150 50 C 160 100 200 130 170 190 Z",
            fill=d.lg(["#fff3b0", FLAME, RUST], 0, 10, 0, 190), sw=3)
     d.path("M 70 190 C 60 150 80 140 95 100 C 110 140 140 150 130 190 Z", fill="#fff7cc", sw=0, opacity=0.9)
-    save(d, "fire.svg")
+    room.save(d, "fire.svg")
     t = props.new_doc("pirate", 180, 60, "The tinder lying in the brazier")
     for i in range(5):
         y = 14 + i * 8
         t.path("M 6 %d C 50 %d 120 %d 174 %d" % (y, y - 8, y + 6, y - 4), stroke="#e0c069" if i % 2 == 0 else "#b89a4a", sw=7)
-    save(t, "tinder_laid.svg")
+    room.save(t, "tinder_laid.svg")
 
 
 def tile():
@@ -140,7 +138,7 @@ def tile():
         d.line([(62, 82 + sink), (118, 30 + sink)], stroke=RUST, sw=12)
         if not pressed:
             d.shine("M 16 14 L 120 14", 4, 0.45)
-        save(d, "tile_%s.svg" % ("pressed" if pressed else "up"))
+        room.save(d, "tile_%s.svg" % ("pressed" if pressed else "up"))
 
 
 def shelf():
@@ -149,11 +147,11 @@ def shelf():
     for x in (30, 170):
         d.poly([(x - 8, 28), (x + 8, 28), (x + 8, 84), (x - 8, 40)], fill=d.hshade(WOOD, x - 8, x + 8), sw=3)
     d.shine("M 12 10 L 120 10", 3, 0.4)
-    save(d, "shelf.svg")
+    room.save(d, "shelf.svg")
 
 
 def chain():
-    props.chain("pirate", links=10, vertical=True).save(os.path.join(OUT, "chain.svg"))
+    room.save(props.chain("pirate", links=10, vertical=True), "chain.svg")
 
 
 if __name__ == "__main__":

@@ -12,9 +12,10 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "ar
 from artkit import props  # noqa: E402
 from artkit.geometry import clip_box  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 from artkit.shapes import ellipse_pts  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
 TH = theme("pirate")
 WOOD, ROPE, TAR, SEA, RUST, BRASS = "#8b5a2b", "#c9a46b", "#3a2a1a", "#2d6f8f", "#a33b2b", "#d4a73c"
 PAPER = "#efe2c0"
@@ -103,7 +104,7 @@ def piece(name, col, row):
             d.poly(clipped, fill=fill_of(d, f), sw=0)
     d.close_group()
     d.close_group()
-    save(d, "piece_%s.svg" % name)
+    room.save(d, "piece_%s.svg" % name)
 
 
 def canvas():
@@ -122,11 +123,8 @@ def canvas():
     for x, y in ((24, 24), (256, 24), (24, 336), (256, 336)):
         d.circle(x, y, 5, fill=BRASS, sw=1.5)
     d.shine("M 8 10 L 140 10", 4, 0.35)
-    save(d, "canvas.svg")
+    room.save(d, "canvas.svg")
 
-
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
 
 
 if __name__ == "__main__":

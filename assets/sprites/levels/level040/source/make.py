@@ -13,17 +13,15 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 from layout import ANGLES, CELLS, PIECE_R, PIECES, R, TERMINALS, centre  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
 TH = theme("pirate")
 WOOD, ROPE, TAR, SEA, RUST, BRASS = "#8b5a2b", "#c9a46b", "#3a2a1a", "#2d6f8f", "#a33b2b", "#d4a73c"
 IRON, GLOW = "#5d5a55", "#ffe27a"
 BOLT = "M 6 -30 L -14 4 L -2 4 L -8 30 L 14 -6 L 2 -6 Z"
 
-
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
 
 
 def hex_pts(cx, cy, r):
@@ -50,10 +48,10 @@ def board():
     for x, y in ((30, 30), (w - 30, 30), (30, h - 30), (w - 30, h - 30)):
         d.circle(x, y, 8, fill=d.shade(BRASS, (x - 8, y - 8, x + 8, y + 8)), sw=2)
     d.shine("M 24 14 L 200 14", 4, 0.4)
-    save(d, "board.svg")
+    room.save(d, "board.svg")
     s = props.new_doc("pirate", w, h, "The board's shadow on the wall")
     s.rect(4, 4, w - 8, h - 8, fill="#000000", sw=0, rx=26, opacity=0.35)
-    save(s, "board_shadow.svg")
+    room.save(s, "board_shadow.svg")
 
 
 def cell_lit():
@@ -63,7 +61,7 @@ def cell_lit():
     d.poly(hex_pts(cx, cy, 50), fill=None, stroke="#fff6c8", sw=4, extra='stroke-dasharray="8 6"')
     for x, y in hex_pts(cx, cy, 47):
         d.circle(x, y, 4.5, fill="#ffffff", sw=0)
-    save(d, "cell_lit.svg")
+    room.save(d, "cell_lit.svg")
 
 
 def pipes(d, cx, cy, r, sides, metal):
@@ -84,7 +82,7 @@ def piece(sides):
     d.circle(cx, cy, 12, fill=d.shade(BRASS, (cx - 12, cy - 12, cx + 12, cy + 12)), sw=3)
     d.circle(cx, cy, 5, fill=TAR, sw=0)
     d.shine("M %d %d L %d %d" % (cx - r * 0.5 + 4, cy - r * 0.86 + 5, cx + r * 0.2, cy - r * 0.86 + 5), 3, 0.45)
-    save(d, "piece_" + "_".join(s.lower() for s in sides) + ".svg")
+    room.save(d, "piece_" + "_".join(s.lower() for s in sides) + ".svg")
 
 
 def terminal(side):
@@ -96,7 +94,7 @@ def terminal(side):
     pipes(d, cx, cy, r, [side], TH.tint(BRASS, 0.1))
     d.circle(cx, cy, 19, fill=d.shade(RUST, (cx - 19, cy - 19, cx + 19, cy + 19)), sw=3)
     d.path(BOLT, fill=GLOW, sw=2, transform="translate(%d %d) scale(0.55)" % (cx, cy))
-    save(d, "terminal_" + side.lower() + ".svg")
+    room.save(d, "terminal_" + side.lower() + ".svg")
 
 
 def tray():
@@ -105,7 +103,7 @@ def tray():
     d.rect(6, 10, 508, 220, fill=d.shade(WOOD, (6, 10, 514, 230)), rx=14, sw=4)
     d.rect(20, 22, 480, 196, fill=d.vshade(TH.shade(WOOD, 0.45), 22, 218, 0.1, 0.2), rx=8, sw=3)
     d.shine("M 16 16 L 240 16", 4, 0.4)
-    save(d, "tray.svg")
+    room.save(d, "tray.svg")
 
 
 if __name__ == "__main__":
