@@ -55,6 +55,8 @@ float Level036Holocron::StopX(Stop stop) const {
     return MIDDLE_X;
 }
 
+void Level036Holocron::OnPointerDownEvent() { _snap.Stop(); }
+
 void Level036Holocron::OnPointerUpEvent() {
     engine::Transform* target = dragTarget.Get();
     if (!target) return;

@@ -1,5 +1,6 @@
-// Room 36: the brass slider under the crystal sphere. Let go, it runs in SNAP_TIME s to the nearest
-// of its three stops: the left end of its range, the middle (local x MIDDLE_X) or the right end.
+// Room 36: the brass slider under the crystal sphere. A press stops a run still under way; let go,
+// it runs in SNAP_TIME s to the nearest of its three stops: the left end of its range, the middle
+// (local x MIDDLE_X) or the right end.
 // Whenever the stop differs from the one before (the room starts at the right end), "Wind" plays,
 // the `sphere` shrinks to SHRUNK_SCALE in SHRINK_TIME s, shows the stop's picture of `symbols`
 // (right: 0, middle: 1, left: 2) and grows back. Once all three pictures have been seen its hint
@@ -49,6 +50,7 @@ public:
     int shownSymbol() const { return static_cast<int>(_stop); }
 
 protected:
+    void OnPointerDownEvent() override;
     void OnPointerUpEvent() override;
 
 private:

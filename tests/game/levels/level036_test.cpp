@@ -1,7 +1,8 @@
 // Room 36: the slider's three stops by nearest position, then through real input: a new stop swaps
-// the sphere's picture while it is small ("Wind"), the same stop again changes nothing, the hint
-// waits for all three pictures, and the code plate's keypad opens the door only with the digits
-// in the chart's order.
+// the sphere's picture while it is small ("Wind"), the same stop again changes nothing, a press
+// during the run takes the slider over and quick slides end on the last stop's picture, the hint
+// waits for all three pictures, and the code plate's keypad opens the door only with the digits in
+// the chart's order.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,6 +75,16 @@ TEST_F(Level036Test, ANewStopSwapsThePictureWhileTheSphereIsSmall) {
     Slide(-5.0f);  // past the left end: held at it
     EXPECT_NEAR(KnobX(), holocron().horizontalLimits.x, 1e-3f);
     EXPECT_EQ(Shown(), Symbol(2));
+}
+
+TEST_F(Level036Test, QuickSlidesEndOnThePictureOfTheLastStop) {
+    const float fullScale = Room("Holocron/Sphere").transform().localScale().x;
+    DragFrom(PointOf("Holocron/Rail/Knob"), {-1.15f, 0}, 3);  // to the middle
+    DragFrom(PointOf("Holocron/Rail/Knob"), {-1.15f, 0}, 3);  // on to the left while the sphere is still small
+    Seconds(0.6f);
+    EXPECT_EQ(holocron().stop(), Stop::Left);
+    EXPECT_EQ(Shown(), Symbol(2));
+    EXPECT_NEAR(Room("Holocron/Sphere").transform().localScale().x, fullScale, 1e-3f) << "grown back, not left small";
 }
 
 TEST_F(Level036Test, TheHintWaitsForAllThreePicturesAndTheDoorForTheChartsOrder) {
