@@ -1,6 +1,6 @@
-// Room 37 is made of shared parts only: the barrel (room 17's push-aside piece), the crate's lid
+// Room 37 is made of shared parts only: the cannon (room 17's push-aside piece), the crate's lid
 // (room 28's sliding drawer), two key halves that join in the bar and the door's padlock (room 5's
-// lock). Through real input: the bow cannot be taken while the barrel stands on it, the lid shows
+// lock). Through real input: the bow cannot be taken while the cannon stands on it, the lid shows
 // the bit as it slides, the joined key opens the door and a half alone does not.
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 
 TEST(Level037TemplateTest, APirateRoomWithOneHintPerStepInOrder) {
     ExpectRoomTemplate("templates/levels/level037.json", Game::LevelController::LevelType::Pirate,
-                       {"PushBarrel", "TakeBow", "OpenCrate", "TakeBit", "UseKey"});
+                       {"PushCannon", "TakeBow", "OpenCrate", "TakeBit", "UseKey"});
 }
 
 class Level037Test : public RoomTest {
@@ -31,8 +31,8 @@ protected:
         Tap("Screens/GameScreen/InventoryBar/Cells/Cell1/Slot");
         TapRoom(target);
     }
-    void PushBarrel() {
-        DragFrom(PointOf("Barrel"), {2.0f, 0});
+    void PushCannon() {
+        DragFrom(PointOf("Cannon"), {2.0f, 0});
         Seconds(0.2f);
     }
     void OpenCrate() {
@@ -41,18 +41,18 @@ protected:
     }
 };
 
-TEST_F(Level037Test, TheBarrelGuardsTheBowUntilPushedAside) {
+TEST_F(Level037Test, TheCannonGuardsTheBowUntilPushedAside) {
     TapRoom("KeyBow");
     Seconds(0.5f);
-    EXPECT_TRUE(Room("KeyBow").activeSelf()) << "the tap landed on the barrel";
-    PushBarrel();
-    EXPECT_TRUE(RoomComponent<Game::Hints::HintAdapter>("Hints/PushBarrel").IsSolved());
+    EXPECT_TRUE(Room("KeyBow").activeSelf()) << "the tap landed on the cannon";
+    PushCannon();
+    EXPECT_TRUE(RoomComponent<Game::Hints::HintAdapter>("Hints/PushCannon").IsSolved());
     Take("KeyBow");
     EXPECT_FALSE(Room("KeyBow").activeSelf());
 }
 
 TEST_F(Level037Test, EitherHalfFirstTheJoinedKeyOpensTheDoor) {
-    // The crate first, the barrel second: the order of the halves does not matter.
+    // The crate first, the cannon second: the order of the halves does not matter.
     EXPECT_FALSE(Room("Crate/KeyBit").activeSelf()) << "hidden under the lid";
     OpenCrate();
     EXPECT_TRUE(Room("Crate/KeyBit").activeSelf());
@@ -62,7 +62,7 @@ TEST_F(Level037Test, EitherHalfFirstTheJoinedKeyOpensTheDoor) {
     EXPECT_FALSE(RoomComponent<Game::Levels::Level005::Level005Lock>("Lock").unlocked()) << "half a key";
     EXPECT_EQ(StateOf(37), 1);
 
-    PushBarrel();
+    PushCannon();
     Take("KeyBow");
     UseFirstItemOn("Lock");
     EXPECT_TRUE(RoomComponent<Game::Levels::Level005::Level005Lock>("Lock").unlocked());

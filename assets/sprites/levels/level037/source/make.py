@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Room 37's sprites: the rum barrel that stands in front of the key's bow (scrape marks on the
-planks show where it has been pushed before), the cargo crate whose loose lid slides off onto the low sea chest beside it, the two
+"""Room 37's sprites: the deck cannon whose carriage stands in front of the key's bow (wheel
+tracks on the planks show where it has been pushed before), the cargo crate whose loose lid slides off onto the low sea chest beside it, the two
 halves of the broken key (bow and bit) that join into the whole key, each with its inventory icon,
 and the padlock on the door with the key turned in it. Run from anywhere; writes the SVGs one
 folder up."""
@@ -21,26 +21,27 @@ BREAK = "L %d %d L %d %d L %d %d L %d %d"
 
 
 
-def barrel():
-    d = props.new_doc("pirate", 220, 260, "Rum barrel with iron hoops and a painted skull")
-    d.contact(110, 250, 96, 10, 0.32)
-    d.path("M 40 16 C 20 70 20 190 40 244 L 180 244 C 200 190 200 70 180 16 Z", fill=d.hshade(WOOD, 20, 200), sw=4)
-    for x in (70, 110, 150):
-        d.path("M %d 18 C %d 90 %d 170 %d 242" % (x, x - 4, x - 4, x), stroke=TH.shade(WOOD, 0.4), sw=3)
-    for y, w in ((44, 150), (130, 170), (216, 150)):
-        d.rect(110 - w / 2, y - 9, w, 18, fill=d.vshade(IRON, y - 9, y + 9, 0.35, 0.35), rx=6, sw=3)
-    d.ellipse(110, 18, 70, 12, fill=d.shade(TH.tint(WOOD, 0.25), (40, 6, 180, 30)), sw=3)
-    # a painted skull, so the barrel reads as a barrel of rum and not as wall
-    d.circle(110, 96, 18, fill="#efe3c4", sw=2)
-    d.rect(100, 108, 20, 12, fill="#efe3c4", sw=2, rx=3)
-    d.circle(103, 95, 5, fill=TAR, sw=0)
-    d.circle(117, 95, 5, fill=TAR, sw=0)
-    d.shine("M 48 40 C 40 90 40 150 48 200", 5, 0.35)
-    room.save(d, "barrel.svg")
+def cannon():
+    d = props.new_doc("pirate", 240, 230, "Deck cannon on its wooden carriage, pushed on its wheels")
+    d.contact(120, 220, 108, 10, 0.32)
+    # the carriage: a solid block of ship wood (it hides what lies behind it) on two wheels
+    d.poly([(14, 120), (226, 104), (222, 196), (18, 200)], fill=d.shade(WOOD, (14, 104, 226, 200)), sw=4)
+    for y in (140, 170):
+        d.line([(20, y + 4), (220, y - 8)], stroke=TH.shade(WOOD, 0.4), sw=3)
+    # the barrel, black iron with a brass ring at the muzzle
+    d.path("M 30 66 C 30 46 50 40 70 44 L 214 54 C 226 56 230 64 230 74 C 230 84 226 92 214 94 L 70 108 "
+           "C 50 112 30 104 30 84 Z", fill=d.vshade("#2f2c2a", 40, 110, 0.35, 0.35), sw=4)
+    d.rect(206, 50, 16, 48, fill=d.hshade(BRASS, 206, 222), rx=4, sw=2)
+    d.circle(30, 75, 14, fill=d.shade("#2f2c2a", (16, 61, 44, 89)), sw=3)
+    d.shine("M 70 52 L 200 60", 4, 0.4)
+    for cx in (56, 186):
+        d.circle(cx, 196, 28, fill=d.shade(TH.shade(WOOD, 0.2), (cx - 28, 168, cx + 28, 224)), sw=4)
+        d.circle(cx, 196, 9, fill=d.shade(IRON, (cx - 9, 187, cx + 9, 205)), sw=2)
+    room.save(d, "cannon.svg")
 
 
 def scrapes():
-    d = props.new_doc("pirate", 300, 60, "Scrape marks on the planks where the barrel was pushed")
+    d = props.new_doc("pirate", 300, 60, "Wheel tracks on the planks where the cannon was pushed")
     for i, y in enumerate((14, 26, 38, 48)):
         d.path("M %d %d C 90 %d 190 %d 290 %d" % (10 + 12 * i, y, y - 3, y + 2, y - 1), stroke=TH.tint(WOOD, 0.45),
                sw=3, opacity=0.8)
@@ -136,7 +137,7 @@ def lock():
 
 
 if __name__ == "__main__":
-    barrel()
+    cannon()
     scrapes()
     crate()
     chest()
