@@ -24,7 +24,7 @@ using Game::Levels::Level041::Level041ChestEntity;
 using Game::Levels::Level041::Level041Skull;
 
 TEST(Level041TemplateTest, ASteampunkRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level041.json", "Level041", Game::LevelController::LevelType::Steampunk,
+    ExpectRoomTemplate("templates/levels/level041.json", Game::LevelController::LevelType::Steampunk,
                        {"TapHat", "TakeKey", "DragChest", "OpenChest", "TakeRing", "UseRing", "PullChain"});
 }
 

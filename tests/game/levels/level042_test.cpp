@@ -25,7 +25,7 @@ using Game::Levels::Level042::Level042Keyboard;
 using Game::Levels::Level042::Level042Lens;
 
 TEST(Level042TemplateTest, ASteampunkRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level042.json", "Level042", Game::LevelController::LevelType::Steampunk,
+    ExpectRoomTemplate("templates/levels/level042.json", Game::LevelController::LevelType::Steampunk,
                        {"OpenBox", "TakeMagnifier", "ReadPlate", "EnterCode"});
 }
 

@@ -24,7 +24,7 @@ using Game::Levels::Level043::Level043Field;
 using Model = Game::Puzzles::SlidingBlocksModel;
 
 TEST(Level043TemplateTest, ASteampunkRoomWithItsOneHint) {
-    ExpectRoomTemplate("templates/levels/level043.json", "Level043", Game::LevelController::LevelType::Steampunk,
+    ExpectRoomTemplate("templates/levels/level043.json", Game::LevelController::LevelType::Steampunk,
                        {"FreeGoldenBlock"});
 }
 

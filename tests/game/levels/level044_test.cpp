@@ -24,7 +24,7 @@ using Game::Levels::Level044::Level044Controller;
 using Rings = Game::Puzzles::RotatingRingsModel;
 
 TEST(Level044TemplateTest, ASteampunkRoomWithItsOneHint) {
-    ExpectRoomTemplate("templates/levels/level044.json", "Level044", Game::LevelController::LevelType::Steampunk,
+    ExpectRoomTemplate("templates/levels/level044.json", Game::LevelController::LevelType::Steampunk,
                        {"MatchBlueprint"});
 }
 

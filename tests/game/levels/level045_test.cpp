@@ -23,7 +23,7 @@ using Game::Levels::Level045::Level045Controller;
 using Pairs = Game::Puzzles::MemoryPairsModel;
 
 TEST(Level045TemplateTest, ASteampunkRoomWithOneHintPerPair) {
-    ExpectRoomTemplate("templates/levels/level045.json", "Level045", Game::LevelController::LevelType::Steampunk,
+    ExpectRoomTemplate("templates/levels/level045.json", Game::LevelController::LevelType::Steampunk,
                        {"MatchSun", "MatchMoon", "MatchStar", "MatchEye", "MatchWave", "MatchTriangle"});
 }
 
