@@ -19,6 +19,8 @@ ROOMLOCK_REGISTER_COMPONENT(SpriteRenderer, [](auto& t) {
     t.Field("flipY", &SpriteRenderer::flipY);
     t.Field("drawMode", &SpriteRenderer::drawMode);
     t.Property("size", &SpriteRenderer::SetSize);
+    t.Field("textureOffset", &SpriteRenderer::textureOffset);
+    t.Field("textureScale", &SpriteRenderer::textureScale);
     t.Property("sortingLayer", &SpriteRenderer::SetSortingLayer);
     t.Property("sortingOrder", &SpriteRenderer::SetSortingOrder);
 });

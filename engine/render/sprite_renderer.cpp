@@ -41,10 +41,13 @@ float SpriteRenderer::RasterScale(const RenderContext& context, float deviceScal
     // scale tweens do not remake rasters every frame.
     float base = context.pixelsPerUnit / _sprite->pixelsPerUnit();
     float ideal = deviceScale / _sprite->pixelsPerUnit();
-    if (drawMode == SpriteDrawMode::Sized) {
+    if (drawMode != SpriteDrawMode::Sliced) {
+        // Stretched to `size`, and only the textureScale part of the texture drawn over it.
         Vec2 own = _sprite->size();
-        Vec2 s = size();
-        float stretch = std::max(own.x > 0 ? std::fabs(s.x) / own.x : 1.0f, own.y > 0 ? std::fabs(s.y) / own.y : 1.0f);
+        Vec2 s = drawMode == SpriteDrawMode::Sized ? size() : own;
+        auto part = [](float scale) { return std::max(std::fabs(scale), 1e-3f); };
+        float stretch = std::max(own.x > 0 ? std::fabs(s.x) / (own.x * part(textureScale.x)) : 1.0f,
+                                 own.y > 0 ? std::fabs(s.y) / (own.y * part(textureScale.y)) : 1.0f);
         ideal *= stretch;
     }
     if (!(base > 0)) return 1.0f;
@@ -124,12 +127,15 @@ void SpriteRenderer::Draw(RenderContext& context) {
         ys[0] = y0, ys[1] = y0 + sy * bt * fy, ys[2] = y1 - sy * t * fy, ys[3] = y1;
         vs[0] = 1, vs[1] = px.y > 0 ? 1 - b.y / px.y : 1, vs[2] = px.y > 0 ? b.w / px.y : 0, vs[3] = 0;
     } else {
-        xs[0] = x0, xs[1] = x1, us[0] = 0, us[1] = 1;
+        // u from the left and v from the top, as the device samples; the offset and scale count v
+        // from the bottom.
+        xs[0] = x0, xs[1] = x1;
+        us[0] = textureOffset.x, us[1] = textureOffset.x + textureScale.x;
         ny = waves ? WAVE_ROWS + 1 : 2;
         for (int j = 0; j < ny; ++j) {
             float f = static_cast<float>(j) / static_cast<float>(ny - 1);
             ys[j] = y0 + f * drawSize.y;
-            vs[j] = 1 - f;
+            vs[j] = 1 - (textureOffset.y + f * textureScale.y);
         }
     }
 

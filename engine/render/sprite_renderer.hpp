@@ -35,6 +35,13 @@ public:
     bool flipY = false;
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
 
+    // The part of the texture drawn (simple and sized modes): texture coordinate u' = offset.x +
+    // u * scale.x, and the same for v, both measured from the texture's bottom-left corner. (0, 0)
+    // and (1, 1), the whole texture, by default; a magnifier's view draws a small moving part.
+    // Keep the part inside the texture: what is drawn past its edges is the device's choice.
+    Vec2 textureOffset{0, 0};
+    Vec2 textureScale{1, 1};
+
     // World-unit size for the sliced and sized modes; the sprite's own size until set.
     Vec2 size() const;
     void SetSize(Vec2 size) { _size = size; }

@@ -122,6 +122,43 @@ TEST(SceneRenderTest, MagnifiedTexelsLandInPlaceWithEveryFlip) {
     }
 }
 
+TEST(SceneRenderTest, TextureOffsetAndScaleDrawAPartOfTheTexture) {
+    // The quadrants sprite: red bottom-left, green bottom-right, blue top-left, yellow top-right.
+    struct Case {
+        const char* what;
+        Vec2 offset, scale;
+        Quads seen;
+    };
+    const Case cases[] = {
+        {"the whole texture by default", {0, 0}, {1, 1}, {RED, GREEN, BLUE, YELLOW}},
+        {"top-right quarter, v counted from the bottom", {0.5f, 0.5f}, {0.5f, 0.5f}, {YELLOW, YELLOW, YELLOW, YELLOW}},
+        {"bottom-right quarter", {0.5f, 0}, {0.5f, 0.5f}, {GREEN, GREEN, GREEN, GREEN}},
+        {"left half stretched across", {0, 0}, {0.5f, 1}, {RED, RED, BLUE, BLUE}},
+        {"a negative scale mirrors", {1, 0}, {-1, 1}, {GREEN, RED, YELLOW, BLUE}},
+    };
+    for (const Case& c : cases) {
+        OffscreenScene s;
+        auto quadrants = LoadTestSprite("quadrants.svg");
+        ASSERT_TRUE(quadrants);
+        SpriteRenderer& r = s.Add("part", quadrants, {0, 0});
+        r.textureOffset = c.offset;
+        r.textureScale = c.scale;
+        s.Frame();
+        ExpectQuadrants(s, {0, 0}, c.seen, c.what);
+    }
+    // A quarter of the texture drawn at the sprite's size is magnified twice: it rasterises at twice
+    // the design size, so the part stays sharp.
+    OffscreenScene s;
+    auto quadrants = LoadTestSprite("quadrants.svg");
+    ASSERT_TRUE(quadrants);
+    SpriteRenderer& r = s.Add("part", quadrants, {0, 0});
+    r.textureOffset = {0.5f, 0.5f};
+    r.textureScale = {0.5f, 0.5f};
+    s.Frame();
+    ASSERT_EQ(quadrants->cachedRasterCount(), 1u);
+    EXPECT_EQ(quadrants->TextureForScale(2)->width(), 200);
+}
+
 TEST(SceneRenderTest, SlicedKeepsCornersAndSizedStretches) {
     OffscreenScene s;
     // 30 px frame with 10 px borders: corners red, edges green, centre blue.

@@ -141,8 +141,13 @@ def side(cv, sign, poly):
     # steam from a vent
     v = persp(sign * BACK_X, 1.0, 1.3)
     for k in range(7):
-        cv.circle((v[0] - sign * (0.06 * k + 0.03 * math.sin(k * 2.1)), v[1] + 0.18 * k), 0.12 + 0.06 * k, fill=STEAM, opacity=0.1 - 0.01 * k)
-    cv.poly(clip(side_quad(sign, 0.85, 1.15, 1.25, 1.35), poly), fill=DARK, stroke=BRASS, width=0.015)
+        cv.circle((v[0] - sign * (0.06 * k + 0.03 * math.sin(k * 2.1)), v[1] + 0.18 * k), 0.12 + 0.06 * k, fill=STEAM, opacity=0.16 - 0.018 * k)
+    # the vent itself: a brass-rimmed grille of slanted louvres, not a bare hole
+    cv.poly(clip(side_quad(sign, 0.8, 1.2, 1.23, 1.37), poly), fill=shade(BRASS, 0.35), stroke=shade(BRASS, 0.6), width=0.015)
+    cv.poly(clip(side_quad(sign, 0.85, 1.15, 1.25, 1.35), poly), fill=DARK)
+    for k in range(4):
+        y = 0.87 + 0.07 * k
+        cv.poly(clip(side_quad(sign, y, y + 0.035, 1.255, 1.345), poly), fill=tint(BRASS, 0.15))
 
 
 def floor(cv, poly):
