@@ -51,7 +51,7 @@ for k in range(5):
     d.line([(40, 40 + k * 55), (260, 40 + k * 55)], stroke="#bcd6ee", sw=2, sil=True)
 for row, text in enumerate(SOLVED):
     for col, ch in enumerate(text):
-        props.draw_glyph(d, THEME, ch, 67.5 + col * 55, 67.5 + row * 55, 0.8, ink="#f4f8fc", width=6)
+        props.draw_glyph(d, THEME, ch, 67.5 + col * 55, 67.5 + row * 55, 0.55, ink="#f4f8fc", width=7)
 for k in range(3):
     d.circle(110 + k * 40, 290, 6, fill="#bcd6ee", sw=1.5)
 d.save(os.path.join(OUT, "blueprint.svg"))
