@@ -236,13 +236,8 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::Perform(const WalkStep& step) {
             return OpenLevel(step);
         case Kind::LeaveLevel:
             return LeaveLevel(step);
-        case Kind::PlayLevel: {
-            // A room played right after the one before it comes through that room's corridor.
-            const int level = LevelOf(step);
-            Outcome o = PlayLevel(step, level, _lastPlayed > 0 && level == _lastPlayed + 1);
-            _lastPlayed = o.ok ? level : 0;
-            return o;
-        }
+        case Kind::PlayLevel:
+            return PlayLevel(step, LevelOf(step), false);
         case Kind::PlayEveryLevel:
             return PlayEveryLevel(step);
         case Kind::Screenshot: {

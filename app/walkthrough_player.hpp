@@ -104,7 +104,6 @@ private:
     std::string _playedFailure;  // the failure line of a played level's script, reported as it is
     bool _playing = false;       // inside a level's script played by `play`: no pictures, no nesting
     bool _chained = false;       // ... after the level before it: its room comes through the corridor
-    int _lastPlayed = 0;         // the level the last `play level` step played, 0 when none or it failed
     int _startLevel = 0;         // the room the run started in (--level), 0 for the menu
     int _leftInto = 0;           // the room the last `leave level` brought through its corridor
     bool _stopWhenSolved = false;
