@@ -14,6 +14,7 @@
 #include "game/levels/level046/level046_shield.hpp"
 #include "game/levels/level046/level046_shield_order.hpp"
 #include "room_fixture.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -48,6 +49,11 @@ TEST(Level046ShieldOrderTest, PressesAgainstTheCombination) {
     EXPECT_EQ(Level046ShieldOrder(4, {}).Pressed(0), P::Ignored) << "an empty combination never completes";
 }
 
+TEST(Level046TemplateTest, ASteampunkRoomWithOnePressHintPerStepOfTheOrder) {
+    ExpectRoomTemplate("templates/levels/level046.json", Game::LevelController::LevelType::Steampunk,
+                       {"Press1", "Press2", "Press3", "Press4", "Press5"});
+}
+
 class Level046Test : public RoomTest {
 protected:
     int Level() const override { return 46; }
@@ -61,15 +67,12 @@ TEST_F(Level046Test, TheCombinationIsSoundAndEachHintCirclesItsShieldInOrder) {
     EXPECT_TRUE(shields().order().Problems().empty());
     // The engraved plate reads star, sun, drop, sun, moon (the art script draws it from the same list).
     EXPECT_EQ(shields().shieldsCombination, (std::vector<int>{2, 0, 3, 0, 1}));
-    std::vector<std::string> expected;
     for (size_t k = 0; k < shields().shieldsCombination.size(); ++k) {
         const std::string hint = "Press" + std::to_string(k + 1);
-        expected.push_back(hint);
         EXPECT_EQ(RoomComponent<Game::Hints::TapHint>("Hints/" + hint)._targetTransform.Get(),
                   &Room(Shield(shields().shieldsCombination[k])).transform())
             << hint;
     }
-    EXPECT_EQ(HintOrder(), expected);
 }
 
 TEST_F(Level046Test, AWrongShieldShakesTheRoomForASecondThenTheOrderStartsAgain) {

@@ -15,6 +15,7 @@
 #include "game/levels/level047/level047_lighting.hpp"
 #include "game/puzzles/search.hpp"
 #include "room_fixture.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -22,6 +23,11 @@ namespace {
 using Game::Levels::Level047::Level047Button;
 using Game::Levels::Level047::Level047Controller;
 using Game::Levels::Level047::Level047Lighting;
+
+TEST(Level047TemplateTest, ASteampunkRoomWithOneHintPerTapThatPutsTheLightningOut) {
+    ExpectRoomTemplate("templates/levels/level047.json", Game::LevelController::LevelType::Steampunk,
+                       {"Tap1", "Tap2", "Tap3", "Tap4"});
+}
 
 class Level047Test : public RoomTest {
 protected:
@@ -48,13 +54,10 @@ TEST_F(Level047Test, AllOffIsReachableFromAllOnAndTheHintsCircleTheTapsThatGetTh
     const auto taps = model.TapsToSolve(model.AllOn());
     ASSERT_TRUE(taps.has_value());
     EXPECT_EQ(*taps, (std::vector<int>{0, 1, 4, 5})) << "the links have full rank: this is the only way";
-    std::vector<std::string> expected;
     for (size_t k = 0; k < taps->size(); ++k) {
         const std::string hint = "Tap" + std::to_string(k + 1);
-        expected.push_back(hint);
         EXPECT_EQ(RoomComponent<Game::Hints::TapHint>("Hints/" + hint)._targetTransform.Get(), &Room(Switch((*taps)[k])).transform()) << hint;
     }
-    EXPECT_EQ(HintOrder(), expected);
     for (int k = 0; k < 3; ++k) {
         EXPECT_GE(arc(k).speed(), 1.0f);
         EXPECT_LE(arc(k).speed(), 1.1f);

@@ -15,6 +15,7 @@
 #include "game/levels/level048/level048_cell.hpp"
 #include "game/levels/level048/level048_controller.hpp"
 #include "room_fixture.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -23,6 +24,11 @@ using Game::Levels::Level048::Level048Button;
 using Game::Levels::Level048::Level048Cell;
 using Game::Levels::Level048::Level048Controller;
 using Game::Puzzles::RotatingRingsModel;
+
+TEST(Level048TemplateTest, ASteampunkRoomWithTheOpeningHintThenOnePerUndoingTurn) {
+    ExpectRoomTemplate("templates/levels/level048.json", Game::LevelController::LevelType::Steampunk,
+                       {"OpenEngine", "Turn1", "Turn2", "Turn3", "Turn4", "Turn5", "Turn6", "Turn7"});
+}
 
 class Level048Test : public RoomTest {
 protected:
@@ -68,7 +74,6 @@ TEST_F(Level048Test, TheShuffleLeavesABoardThatTheReversePressesSolve) {
         order.push_back("Turn" + std::to_string(k + 1));
         EXPECT_EQ(RoomComponent<Game::Hints::TapHint>("Hints/" + order.back())._targetTransform.Get(), &Room(Knob(undo[k])).transform());
     }
-    EXPECT_EQ(HintOrder(), order);
 }
 
 TEST_F(Level048Test, KnobsTurnTheirRingsAndTheUndoingPressesOpenTheDoor) {

@@ -15,12 +15,18 @@
 #include "game/levels/level025/level025_zodiac.hpp"
 #include "game/levels/level049/level049_minigame.hpp"
 #include "room_fixture.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
 
 using Game::Levels::Level025::Level025Zodiac;
 using Game::Levels::Level049::Level049Minigame;
+
+TEST(Level049TemplateTest, ASteampunkRoomWithTheOpeningHintThenOnePerPositionOfTheCode) {
+    ExpectRoomTemplate("templates/levels/level049.json", Game::LevelController::LevelType::Steampunk,
+                       {"OpenValve", "Enter1", "Enter2", "Enter3", "Enter4"});
+}
 
 class Level049Test : public RoomTest {
 protected:
@@ -66,7 +72,6 @@ TEST_F(Level049Test, TheCodeMatchesTheGaugeBoardAndEachStepHasItsHint) {
     EXPECT_TRUE(lock().code().Problems().empty());
     EXPECT_EQ(lock().password, (std::vector<int>{3, 8, 5, 10})) << "the four gauges, read in rivet order";
     EXPECT_EQ(lock().ballz.size(), 12u) << "a lamp per position";
-    EXPECT_EQ(HintOrder(), (std::vector<std::string>{"OpenValve", "Enter1", "Enter2", "Enter3", "Enter4"}));
     EXPECT_EQ(dial().GetValue(), 0);
     EXPECT_EQ(dial().controller.Get(), nullptr) << "the dial's snap tests nothing";
 }

@@ -17,6 +17,7 @@
 #include "game/puzzles/hex_grid.hpp"
 #include "game/puzzles/search.hpp"
 #include "room_fixture.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -71,6 +72,11 @@ TEST(Level050ShuffleTest, ACentreWithoutABallAtItsTurnIsPassedOverAndTheBoardCan
     EXPECT_TRUE(model.IsSolved(UndoByTaps(model, shuffled.state, shuffled.turned)));
 }
 
+TEST(Level050TemplateTest, ASteampunkRoomWithTheOpeningHintThenOnePerShuffleTurnUndone) {
+    ExpectRoomTemplate("templates/levels/level050.json", Game::LevelController::LevelType::Steampunk,
+                       {"OpenBoard", "Undo1", "Undo2", "Undo3", "Undo4", "Undo5"});
+}
+
 class Level050Test : public RoomTest {
 protected:
     int Level() const override { return 50; }
@@ -107,7 +113,6 @@ TEST_F(Level050Test, TheAuthoredShuffleIsMadeOfLegalTapsAndTapsUndoIt) {
         EXPECT_EQ(RoomComponent<Game::Hints::TapHint>("Hints/" + order.back())._targetTransform.Get(),
                   &Room(Cell(board().undoCentres()[k])).transform());
     }
-    EXPECT_EQ(HintOrder(), order);
 }
 
 TEST_F(Level050Test, EdgeAndBusyTapsDoNothingAndFiveTapsPerTurnSolveTheBoard) {
