@@ -51,6 +51,8 @@ void Level046Controller::Press(Level046Shield& shield) {
             }
             return;
         case Level046ShieldOrder::Press::Wrong:
+            for (const auto& h : stepHints)
+                if (Hints::HintAdapter* hint = h.Get()) hint->Unsolve();
             PlayLevelSound("Wind");
             ShakeRoom();
             return;

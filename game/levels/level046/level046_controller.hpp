@@ -27,7 +27,8 @@ public:
 
     std::vector<engine::Weak<Level046Shield>> shields;
     std::vector<int> shieldsCombination;
-    // One per step of the combination, solved when that step is pressed right.
+    // One per step of the combination, solved when that step is pressed right; a wrong press
+    // unsolves them all again, since the order starts over.
     std::vector<engine::Weak<Hints::HintAdapter>> stepHints;
 
     void Awake() override;

@@ -69,6 +69,8 @@ void Level049Minigame::Enter() {
             Leave();
             return;
         case Puzzles::DialCode::Result::Rejected:
+            for (const auto& h : _stepHints)
+                if (Hints::HintAdapter* hint = h.Get()) hint->Unsolve();
             PlayLevelSound("Error");
             ShowLamps();
             ShakePanel();

@@ -45,7 +45,8 @@ public:
     engine::Weak<SlidingPanel> panel;
     // Solved when the panel is opened.
     engine::Weak<Hints::HintAdapter> _hint;
-    // One per position of the code, solved when that position is entered right.
+    // One per position of the code, solved when that position is entered right and unsolved again
+    // by a wrong entry, which starts the code over.
     std::vector<engine::Weak<Hints::HintAdapter>> _stepHints;
 
     void Awake() override;

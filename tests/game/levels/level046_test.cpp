@@ -90,6 +90,7 @@ TEST_F(Level046Test, AWrongShieldShakesTheRoomForASecondThenTheOrderStartsAgain)
 
     TapRoom(Shield(1));  // the drop was due
     EXPECT_GE(Playing("Wind"), 1);
+    EXPECT_FALSE(RoomComponent<Game::Hints::HintAdapter>("Hints/Press1").IsSolved()) << "the hints start over with the order";
     EXPECT_EQ(shields().order().count(), 0);
     EXPECT_TRUE(shields().shaking());
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(Pressable(i)) << NAMES[i];

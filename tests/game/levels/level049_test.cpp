@@ -91,6 +91,7 @@ TEST_F(Level049Test, RightPositionsLightTheirLampsAWrongOneStartsAgainAndTheWhol
     EXPECT_GE(Playing("Error"), 1);
     EXPECT_EQ(lock().passwordIndex(), 0);
     EXPECT_EQ(LitCount(), 0) << "a wrong entry puts every lamp out";
+    EXPECT_FALSE(RoomComponent<Game::Hints::HintAdapter>("Hints/Enter1").IsSolved()) << "the hints start over with the code";
     Seconds(0.6f);
     EXPECT_NEAR(Room("Panel/Field").transform().localPosition().x, 0.0f, 1e-4f) << "the shake ends where it began";
 
