@@ -24,6 +24,8 @@ public:
     // Shows the presentation on this object; nothing when there is none.
     void Show();
     void Solve() { _solved = true; }
+    // The step is undone (an order started again after a wrong press): the hint button offers it again.
+    void Unsolve() { _solved = false; }
     // Stores 1 under ID and flushes the store. A hint without an ID cannot be bought (logged).
     void MarkAsBought();
 

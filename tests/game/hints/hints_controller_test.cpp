@@ -57,6 +57,8 @@ TEST(HintsController, NumbersOnlyChildrenWithAnAdapterAndOffersTheFirstUnsolved)
     EXPECT_EQ(room.controller()->CurrentHint(), room.adapters[2]);
     room.adapters[2]->Solve();
     EXPECT_EQ(room.controller()->CurrentHint(), nullptr);
+    room.adapters[1]->Unsolve();
+    EXPECT_EQ(room.controller()->CurrentHint(), room.adapters[1]) << "an undone step is offered again";
 
     room.registry->SetActive(false);
     EXPECT_EQ(HintsContext::hintsController(), nullptr);

@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Room 47's sprites: the two iron towers with brass coils that stand in front of the door, their
+switches (the kit's toggle cells: lit with a sun when on, a dark ring when off) and three frames of
+the lightning arc that jumps between the towers. Run from anywhere; writes the SVGs one folder up."""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
+from artkit import props, rng  # noqa: E402
+from artkit.palettes import theme  # noqa: E402
+
+OUT = os.path.dirname(HERE)
+THEME = "steampunk"
+TH = theme(THEME)
+
+for on in (False, True):
+    props.cell(THEME, on=on).save(os.path.join(OUT, "switch_%s.svg" % ("on" if on else "off")))
+
+# A tower: an iron column on a plinth, a copper coil wound round it and a brass sphere on top
+# (where the arcs start). Mirrored for the right one.
+w, h = 170, 560
+for side in ("left", "right"):
+    d = props.new_doc(THEME, w, h, "The %s iron tower with its copper coil and brass sphere" % side)
+    d.contact(w / 2, h - 10, 76, 10)
+    d.rect(12, h - 70, w - 24, 58, fill=d.shade(TH.stone, (12, h - 70, w - 12, h - 12), 0.4, 0.45), rx=8, sw=3)
+    d.rect(36, 90, w - 72, h - 160, fill=d.hshade(TH.stone, 36, w - 36, 0.45, 0.5), rx=6, sw=3)
+    for k in range(14):
+        y = 110 + k * 24
+        d.ellipse(w / 2, y, 52, 8, fill=d.hshade(TH.accent2, w / 2 - 52, w / 2 + 52, 0.5, 0.4), sw=2)
+    d.circle(w / 2, 58, 44, fill=d.rg([TH.tint(TH.metal, 0.6), TH.metal, TH.shade(TH.metal, 0.4)], w / 2 - 14, 44, 56), sw=3)
+    d.shine("M %d 40 C %d 32 %d 28 %d 28" % (w / 2 - 26, w / 2 - 20, w / 2 - 10, w / 2 + 2), 4, 0.6)
+    d.save(os.path.join(OUT, "tower_%s.svg" % side))
+
+# The arc: a jagged bolt from left to right with a soft glow, three shapes for the flicker.
+w, h = 240, 80
+r = rng.Rng(47)
+for frame in range(3):
+    d = props.new_doc(THEME, w, h, "Lightning arc between the towers, frame %d" % (frame + 1))
+    points = [(4, h / 2)]
+    for k in range(1, 9):
+        points.append((4 + k * (w - 8) / 9, h / 2 + r.uniform(-26, 26)))
+    points.append((w - 4, h / 2))
+    d.line(points, stroke="#9fd8ff", sw=16, opacity=0.35)
+    d.line(points, stroke="#e8f7ff", sw=6)
+    d.line(points, stroke="#ffffff", sw=2.5)
+    d.save(os.path.join(OUT, "bolt_%d.svg" % (frame + 1)))
