@@ -80,6 +80,7 @@ TEST_F(Level051Test, TheWallButtonGivesTheRubyASecondLater) {
 // on the floor with "Floor" and can be lifted again.
 TEST_F(Level051Test, TheStoneBreaksThroughOnlyWhenLetGoHighOverTheCracks) {
     const float floorY = RoomComponent<Level051Stone>("Stone").verticalLimits.x;
+    const engine::Vec3 rest = room()->transform().localPosition();
     for (engine::Vec2 miss : {engine::Vec2{2.5f, 3.0f}, engine::Vec2{-2.6f, 2.0f}, engine::Vec2{0.0f, 0.5f}}) {
         SCOPED_TRACE(::testing::Message() << "let go at " << miss.x << ", " << miss.y);
         DropStoneAt(miss);
@@ -101,7 +102,8 @@ TEST_F(Level051Test, TheStoneBreaksThroughOnlyWhenLetGoHighOverTheCracks) {
     EXPECT_TRUE(RoomComponent<Game::Hints::HintAdapter>("Hints/DropStone").IsSolved());
     EXPECT_FALSE(Tappable("Stone")) << "it stays down there";
     Seconds(0.6f);
-    EXPECT_NEAR(room()->transform().localPosition().x, 0.0f, 1e-3f) << "the shake ends where it began";
+    EXPECT_NEAR(room()->transform().localPosition().x, rest.x, 1e-3f) << "the shake ends where it began";
+    EXPECT_NEAR(room()->transform().localPosition().y, rest.y, 1e-3f);
 }
 
 TEST_F(Level051Test, TheFirstGemSetFillsTheLeftEyeAndTheSecondOpensTheDoor) {
