@@ -11,26 +11,24 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
 TH = theme("davinci")
 PARCHMENT, SIENNA, WALNUT, BRONZE, SKY, INK = "#e9d8b4", "#a0522d", "#5e3b22", "#b08d57", "#7fa6c9", "#3b2f2f"
 STONE = "#9c8f7c"
 RUBY, SAPPHIRE = "#c0303a", "#3a64c0"
 
 
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
-
 
 def niche():
     d = props.new_doc("davinci", 170, 170, "Square niche in the wall, dark inside")
     d.rect(4, 4, 162, 162, fill=d.shade(STONE, (4, 4, 166, 166)), rx=8, sw=4)
     d.rect(22, 22, 126, 126, fill=d.vshade(TH.shade(INK, 0.3), 22, 148, 0.05, 0.2), rx=4, sw=3)
-    save(d, "niche.svg")
+    room.save(d, "niche.svg")
     for pressed in (False, True):
         b = props.button("davinci", pressed=pressed, colour=STONE)
-        b.save(os.path.join(OUT, "wall_button%s.svg" % ("_pressed" if pressed else "")))
+        room.save(b, "wall_button%s.svg" % ("_pressed" if pressed else ""))
 
 
 def draw_ruby(d, cx, cy, r):
@@ -54,13 +52,13 @@ def gems():
         d = props.new_doc("davinci", 90, 90, "Gem: %s" % name)
         d.contact(45, 84, 30, 5, 0.3)
         draw(d, 45, 44, 36)
-        save(d, "gem_%s.svg" % name)
+        room.save(d, "gem_%s.svg" % name)
         i = props.new_doc("davinci", 130, 130, "Gem icon: %s" % name)
         draw(i, 65, 65, 52)
-        save(i, "gem_%s_icon.svg" % name)
+        room.save(i, "gem_%s_icon.svg" % name)
         e = props.new_doc("davinci", 60, 60, "Gem set in an eye: %s" % name)
         draw(e, 30, 30, 26)
-        save(e, "eye_%s.svg" % name)
+        room.save(e, "eye_%s.svg" % name)
 
 
 def stone():
@@ -72,7 +70,7 @@ def stone():
     d.path("M 52 40 L 30 130 M 130 38 L 140 130", stroke=TH.shade(STONE, 0.3), sw=2)
     d.path("M 70 70 L 86 86 L 80 104", stroke=TH.shade(STONE, 0.4), sw=3)
     d.shine("M 48 18 L 120 16", 4, 0.5)
-    save(d, "stone.svg")
+    room.save(d, "stone.svg")
 
 
 def floor():
@@ -87,13 +85,13 @@ def floor():
               "M 110 62 L 90 110 M 360 90 L 380 40"]
     for c in cracks:
         d.path(c, stroke=INK, sw=5)
-    save(d, "floor_cracked.svg")
+    room.save(d, "floor_cracked.svg")
     p = props.new_doc("davinci", w, h, "The pit under the broken floor, with shards at its rim")
     p.poly([(40, 4), (400, 4), (436, 156), (4, 156)], fill=p.vshade(TH.shade(INK, 0.5), 4, 156, 0.05, 0.1), sw=4)
     for pts in ([(40, 4), (120, 4), (90, 30)], [(300, 4), (400, 4), (380, 40)], [(4, 156), (80, 156), (40, 120)],
                 [(350, 156), (436, 156), (410, 110)]):
         p.poly(pts, fill=TH.tint(SIENNA, 0.1), sw=3)
-    save(p, "pit.svg")
+    room.save(p, "pit.svg")
 
 
 def skull():
@@ -109,7 +107,7 @@ def skull():
     for x in range(70, 180, 20):
         d.line([(x, 170), (x, 196)], stroke=TH.shade(bone, 0.4), sw=3)
     d.shine("M 70 30 C 90 18 120 14 150 18", 5, 0.5)
-    save(d, "skull.svg")
+    room.save(d, "skull.svg")
 
 
 def sketch():
@@ -121,13 +119,13 @@ def sketch():
     d.path("M 40 180 L 80 196 L 100 178 L 130 204 L 160 184", stroke=INK, sw=4)
     for x in (30, 170):
         d.circle(x, 18, 6, fill=BRONZE, sw=2)
-    save(d, "sketch.svg")
+    room.save(d, "sketch.svg")
 
 
 def dust():
     d = props.new_doc("davinci", 40, 40, "Dust mote")
     d.circle(20, 20, 16, fill=d.rg([TH.tint(STONE, 0.4), STONE], 16, 16, 18), sw=0)
-    save(d, "dust.svg")
+    room.save(d, "dust.svg")
 
 
 niche()

@@ -12,16 +12,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
 TH = theme("davinci")
 PARCHMENT, SIENNA, WALNUT, BRONZE, SKY, INK = "#e9d8b4", "#a0522d", "#5e3b22", "#b08d57", "#7fa6c9", "#3b2f2f"
 STONE = "#9c8f7c"
 BLOCK_H = 58
 
-
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
 
 
 def block_width(size):
@@ -38,7 +36,7 @@ def blocks():
         gap = w / (size + 1)
         for k in range(size):
             d.circle(4 + gap * (k + 1), 3 + BLOCK_H / 2 + 2, 9, fill=d.rg([TH.tint(BRONZE, 0.5), BRONZE], 2 + gap * (k + 1), 3 + BLOCK_H / 2, 8), sw=2)
-        save(d, "block_%d.svg" % size)
+        room.save(d, "block_%d.svg" % size)
 
 
 def plinth():
@@ -46,7 +44,7 @@ def plinth():
     d.contact(150, 64, 142, 7, 0.3)
     d.rect(6, 6, 288, 52, fill=d.shade(STONE, (6, 6, 294, 58)), rx=6, sw=4)
     d.line([(14, 16), (286, 16)], stroke=TH.tint(STONE, 0.4), sw=3)
-    save(d, "plinth.svg")
+    room.save(d, "plinth.svg")
 
 
 def pan():
@@ -58,7 +56,7 @@ def pan():
     d.ellipse(140, 20, 134, 12, fill=d.hshade(TH.tint(BRONZE, 0.2), 6, 274), sw=3)
     d.shine("M 30 30 C 70 50 120 54 170 52", 4, 0.55)
     d.rect(96, 296, 88, 20, fill=d.vshade(TH.shade(BRONZE, 0.25), 296, 316), rx=5, sw=3)
-    save(d, "pan.svg")
+    room.save(d, "pan.svg")
 
 
 def gauge():
@@ -78,12 +76,12 @@ def gauge():
             d.circle(cx + math.cos(a) * rr, cy - math.sin(a) * rr, 4, fill=INK, sw=0)
     a = math.radians(-80 + 90)
     d.circle(cx + math.cos(a) * (r - 21), cy - math.sin(a) * (r - 21), 13, fill=None, stroke=SIENNA, sw=4)
-    save(d, "gauge.svg")
+    room.save(d, "gauge.svg")
     n = props.new_doc("davinci", 30, 100, "Gauge needle, pointing up from its hub")
     n.pivot = (0.5, 0.15)  # the hub, as a fraction from the bottom left
     n.path("M 15 4 L 22 80 L 8 80 Z", fill=SIENNA, sw=2)
     n.circle(15, 85, 11, fill=n.rg([TH.tint(BRONZE, 0.5), BRONZE], 12, 82, 12), sw=2)
-    save(n, "needle.svg")
+    room.save(n, "needle.svg")
 
 
 def sketch():
@@ -99,7 +97,7 @@ def sketch():
     d.path("M 30 178 L 170 178 C 160 196 140 200 100 200 C 60 200 40 196 30 178 Z", fill=None, stroke=INK, sw=4)
     d.line([(100, 200), (100, 226)], stroke=INK, sw=4)
     d.path("M 160 60 L 178 40 M 168 40 L 178 40 L 178 50", stroke=SIENNA, sw=4)
-    save(d, "sketch.svg")
+    room.save(d, "sketch.svg")
 
 
 blocks()

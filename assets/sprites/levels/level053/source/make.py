@@ -11,8 +11,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "ar
 from artkit import props  # noqa: E402
 from artkit.glyphs import SYMBOL_NAMES  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
 TH = theme("davinci")
 PARCHMENT, SIENNA, WALNUT, BRONZE, SKY, INK = "#e9d8b4", "#a0522d", "#5e3b22", "#b08d57", "#7fa6c9", "#3b2f2f"
 STONE = "#9c8f7c"
@@ -20,9 +21,6 @@ STONE = "#9c8f7c"
 # template's `sequence`.
 SEQUENCE = [6, 4, 1, 5, 2]
 
-
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
 
 
 def slabs():
@@ -37,7 +35,7 @@ def slabs():
             d.rect(20, 20, 110, 110, fill=d.shade(TH.stone, (20, 20, 130, 130)), rx=14, sw=3)
             for a, b in (((40, 40), (110, 110)), ((110, 40), (40, 110)), ((75, 30), (75, 120)), ((30, 75), (120, 75))):
                 d.line([a, b], stroke=TH.shade(INK, 0.2), sw=7)
-        save(d, "slab_%d.svg" % i)
+        room.save(d, "slab_%d.svg" % i)
 
 
 def marker():
@@ -46,7 +44,7 @@ def marker():
     d.circle(80, 80, 66, fill=None, stroke=d.shade(TH.tint(BRONZE, 0.2), (6, 6, 154, 154)), sw=16)
     d.circle(80, 80, 57, fill=None, stroke=INK, sw=4)
     d.shine("M 30 50 C 40 32 56 22 76 18", 5, 0.6)
-    save(d, "marker.svg")
+    room.save(d, "marker.svg")
 
 
 def sketch():
@@ -65,7 +63,7 @@ def sketch():
         centres.append((cx, cy))
         props.draw_glyph(d, "davinci", str(n + 1), cx, cy, 0.7, ink=SIENNA, width=7)
     d.path("M 30 236 L 210 236", stroke=INK, sw=3)
-    save(d, "sketch.svg")
+    room.save(d, "sketch.svg")
 
 
 slabs()

@@ -13,8 +13,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
 TH = theme("davinci")
 PARCHMENT, SIENNA, WALNUT, BRONZE, SKY, INK = "#e9d8b4", "#a0522d", "#5e3b22", "#b08d57", "#7fa6c9", "#3b2f2f"
 STONE = "#9c8f7c"
@@ -22,9 +23,6 @@ STONE = "#9c8f7c"
 # step with the lock's rule (3 and 7).
 ANSWER = (3, 7)
 
-
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
 
 
 def at(cx, cy, r, position):
@@ -47,10 +45,10 @@ def crank():
     d = props.new_doc("davinci", 120, 100, "Bronze crank with a walnut grip")
     d.contact(60, 94, 50, 6, 0.3)
     draw_crank(d, 4, 4, 1.0)
-    save(d, "crank.svg")
+    room.save(d, "crank.svg")
     i = props.new_doc("davinci", 130, 130, "Crank icon")
     draw_crank(i, 8, 14, 1.05)
-    save(i, "crank_icon.svg")
+    room.save(i, "crank_icon.svg")
 
 
 def bench():
@@ -61,7 +59,7 @@ def bench():
         d.rect(x, 44, 24, 128, fill=d.hshade(WALNUT, x, x + 24), sw=3)
     d.rect(40, 120, 220, 16, fill=d.vshade(WALNUT, 120, 136), sw=3)
     d.shine("M 20 18 L 200 18", 4, 0.45)
-    save(d, "bench.svg")
+    room.save(d, "bench.svg")
 
 
 def lock():
@@ -73,7 +71,7 @@ def lock():
     d.circle(80, 80, 26, fill=TH.shade(INK, 0.4), sw=3)
     d.rect(72, 66, 16, 28, fill=TH.shade(INK, 0.1), sw=2)
     d.shine("M 26 16 L 110 16", 4, 0.55)
-    save(d, "lock.svg")
+    room.save(d, "lock.svg")
 
 
 def dial_face(d, cx, cy, r):
@@ -91,22 +89,22 @@ def panel():
     d.rect(30, 30, w - 60, h - 60, fill=None, stroke=TH.tint(BRONZE, 0.2), sw=4, rx=18)
     for cx in (230, 590):
         dial_face(d, cx, 260, 150)
-    save(d, "panel.svg")
+    room.save(d, "panel.svg")
     p = props.new_doc("davinci", 260, 260, "Pick: a turning disc whose pointer shows its position")
     p.circle(130, 130, 90, fill=p.rg([TH.tint(SIENNA, 0.3), SIENNA, TH.shade(SIENNA, 0.3)], 110, 110, 100), sw=4)
     p.poly([(130, 14), (152, 70), (108, 70)], fill=TH.tint(BRONZE, 0.2), sw=3)
     p.rect(120, 60, 20, 70, fill=TH.tint(BRONZE, 0.2), sw=3)
     p.circle(130, 130, 20, fill=p.rg([TH.tint(BRONZE, 0.5), BRONZE], 124, 124, 22), sw=3)
     p.shine("M 70 90 C 80 70 96 58 116 52", 5, 0.5)
-    save(p, "pick.svg")
+    room.save(p, "pick.svg")
     c = props.new_doc("davinci", 120, 120, "The panel's close control: a bronze button with a cross")
     c.circle(60, 60, 52, fill=c.shade(BRONZE, (8, 8, 112, 112)), sw=4)
     c.line([(38, 38), (82, 82)], stroke=PARCHMENT, sw=12)
     c.line([(82, 38), (38, 82)], stroke=PARCHMENT, sw=12)
-    save(c, "close.svg")
+    room.save(c, "close.svg")
     v = props.new_doc("davinci", 100, 100, "The veil that darkens the room behind the panel")
     v.rect(0, 0, 100, 100, fill="#120c08", sw=0, opacity=0.72)
-    save(v, "shadow.svg")
+    room.save(v, "shadow.svg")
 
 
 def sketch():
@@ -123,7 +121,7 @@ def sketch():
         d.line([(cx, cy), tip], stroke=SIENNA, sw=7)
         d.circle(tip[0], tip[1], 6, fill=SIENNA, sw=2)
         d.circle(cx, cy, 6, fill=INK, sw=0)
-    save(d, "sketch.svg")
+    room.save(d, "sketch.svg")
 
 
 crank()

@@ -14,8 +14,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
 TH = theme("davinci")
 PARCHMENT, SIENNA, WALNUT, BRONZE, SKY, INK = "#e9d8b4", "#a0522d", "#5e3b22", "#b08d57", "#7fa6c9", "#3b2f2f"
 RED, BLUE = "#b8322c", "#2f5fa8"
@@ -51,9 +52,6 @@ for p in BOARD:
             sides.append((d, c))
     TILES.append(sides)
 
-
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
 
 
 def corner(cx, cy, r, k):
@@ -98,29 +96,29 @@ def tiles():
     for t, sides in enumerate(TILES):
         d = props.new_doc("davinci", 160, 150, "Tile %d: %s" % (t, ", ".join("%s %s" % (DIRECTIONS[s], "red" if c == "R" else "blue") for s, c in sides)))
         draw_tile(d, 80, 75, r, sides)
-        save(d, "tile_%d.svg" % t)
+        room.save(d, "tile_%d.svg" % t)
 
 
 def sockets():
     r = RADIUS * 100
     d = props.new_doc("davinci", 160, 150, "A socket of the board")
     d.poly(hexagon(80, 75, r - 2), fill=d.vshade(TH.shade(WALNUT, 0.35), 4, 146, 0.05, 0.2), stroke=TH.tint(BRONZE, 0.1), sw=4)
-    save(d, "socket.svg")
+    room.save(d, "socket.svg")
     t = props.new_doc("davinci", 160, 150, "A place on the tray")
     t.poly(hexagon(80, 75, r - 6), fill=TH.shade(WALNUT, 0.1), stroke=TH.tint(WALNUT, 0.3), sw=3)
-    save(t, "tray_place.svg")
+    room.save(t, "tray_place.svg")
 
 
 def backings():
     d = props.new_doc("davinci", 520, 500, "The board's walnut backing")
     d.poly(hexagon(260, 250, 245), fill=d.shade(WALNUT, (15, 5, 505, 495)), sw=5)
     d.poly(hexagon(260, 250, 226), fill=None, stroke=TH.tint(BRONZE, 0.15), sw=4)
-    save(d, "board.svg")
+    room.save(d, "board.svg")
     t = props.new_doc("davinci", 720, 330, "The tray the tiles wait on")
     t.contact(360, 322, 340, 8, 0.3)
     t.rect(6, 6, 708, 312, fill=t.vshade(TH.tint(WALNUT, 0.15), 6, 318, 0.25, 0.3), rx=22, sw=5)
     t.shine("M 30 20 L 400 20", 4, 0.4)
-    save(t, "tray.svg")
+    room.save(t, "tray.svg")
 
 
 def sketch():
@@ -137,7 +135,7 @@ def sketch():
     draw_tile(d, 70, 190, r, [(5, "R")])
     draw_tile(d, 70 + 1.5 * r, 190 - r * math.sqrt(3) / 2, r, [(2, "B")])
     d.path("M 180 180 L 212 212 M 212 180 L 180 212", stroke=RED, sw=7)
-    save(d, "sketch.svg")
+    room.save(d, "sketch.svg")
 
 
 if __name__ == "__main__":
