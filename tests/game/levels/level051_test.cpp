@@ -23,7 +23,7 @@ using Game::Levels::Level051::Level051Skull;
 using Game::Levels::Level051::Level051Stone;
 
 TEST(Level051TemplateTest, ADaVinciRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level051.json", "Level051", Game::LevelController::LevelType::DaVinci,
+    ExpectRoomTemplate("templates/levels/level051.json", Game::LevelController::LevelType::DaVinci,
                        {"PressButton", "TakeRuby", "SetRuby", "DropStone", "TakeSapphire", "SetSapphire"});
 }
 

@@ -25,7 +25,7 @@ using Tower = Game::Puzzles::TowerScaleModel;
 const char* const STACKS[] = {"StackLeft", "Scale/Weigh/StackMiddle", "StackRight"};
 
 TEST(Level052TemplateTest, ADaVinciRoomWithItsOneHint) {
-    ExpectRoomTemplate("templates/levels/level052.json", "Level052", Game::LevelController::LevelType::DaVinci, {"StackTower"});
+    ExpectRoomTemplate("templates/levels/level052.json", Game::LevelController::LevelType::DaVinci, {"StackTower"});
 }
 
 class Level052Test : public RoomTest {

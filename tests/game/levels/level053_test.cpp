@@ -18,7 +18,7 @@ namespace {
 using Game::Levels::Level053::Level053Controller;
 
 TEST(Level053TemplateTest, ADaVinciRoomWithItsOneHint) {
-    ExpectRoomTemplate("templates/levels/level053.json", "Level053", Game::LevelController::LevelType::DaVinci, {"StepOnCells"});
+    ExpectRoomTemplate("templates/levels/level053.json", Game::LevelController::LevelType::DaVinci, {"StepOnCells"});
 }
 
 class Level053Test : public RoomTest {

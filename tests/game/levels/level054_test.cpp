@@ -24,7 +24,7 @@ using Game::Levels::Level054::Level054Controller;
 using Game::Levels::Level054::Level054Pick;
 
 TEST(Level054TemplateTest, ADaVinciRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level054.json", "Level054", Game::LevelController::LevelType::DaVinci,
+    ExpectRoomTemplate("templates/levels/level054.json", Game::LevelController::LevelType::DaVinci,
                        {"TakeCrank", "OpenLock", "SetPick1", "SetPick2"});
 }
 

@@ -25,7 +25,7 @@ using Game::Levels::Level055::Level055Element;
 using Board = Game::Puzzles::EdgeMatchModel;
 
 TEST(Level055TemplateTest, ADaVinciRoomWithItsOneHint) {
-    ExpectRoomTemplate("templates/levels/level055.json", "Level055", Game::LevelController::LevelType::DaVinci, {"MatchTiles"});
+    ExpectRoomTemplate("templates/levels/level055.json", Game::LevelController::LevelType::DaVinci, {"MatchTiles"});
 }
 
 class Level055Test : public RoomTest {
