@@ -138,13 +138,14 @@ void Level052Controller::PointHint() {
     Level052Stack* source = stacks[static_cast<size_t>(next.from)].Get();
     Level052Stack* target = stacks[static_cast<size_t>(next.to)].Get();
     if (!source || !target) return;
-    const Tower::State state = State();
-    const float top = model.StackHeight(state, next.from);
-    const float onto = model.StackHeight(state, next.to);
-    const engine::Vec3 a = source->transform().position();
+    const Level052Block* lifted = source->blocks().empty() ? nullptr : source->blocks().back().Get();
+    if (!lifted) return;
+    // From the block that moves to just above the top of the stack it goes to.
+    const engine::Vec3 a = lifted->transform().position();
     const engine::Vec3 b = target->transform().position();
-    from->SetPosition({a.x, a.y + top, from->position().z});
-    to->SetPosition({b.x, b.y + onto + Level052Stack::LIFT * 0.5f, to->position().z});
+    const float onto = model.StackHeight(State(), next.to);
+    from->SetPosition({a.x, a.y, from->position().z});
+    to->SetPosition({b.x, b.y + onto, to->position().z});
 }
 
 void Level052Controller::CheckConfiguration(engine::ConfigurationCheck& check) const {
