@@ -2,8 +2,8 @@
 // puzzles (a picture of rings, a row of dials) live on one. Set per room in the template:
 //
 //   "Panel": SlidingPanel { field: "Panel/Field", shownPosition, restPosition (local x 10 by default,
-//            off screen), moveSeconds, showEasing, hideEasing, sound (hideSound, when going back
-//            sounds different), shadowRenderer, inputLock, tapTarget }
+//            off screen), moveSeconds, showEasing, hideEasing, sound (and hideSound for the way
+//            back, when it differs), shadowRenderer, inputLock, tapTarget }
 //     "Field"      the panel itself, drawn in front of the room; inactive while at rest
 //     "Shadow"     a full-screen dark sprite with a collider, between room and panel: while the panel
 //                  is out the room behind it takes no taps
