@@ -17,6 +17,7 @@ ROOMLOCK_REGISTER_COMPONENT(SlidingPanel, [](auto& t) {
     t.Field("showEasing", &SlidingPanel::showEasing);
     t.Field("hideEasing", &SlidingPanel::hideEasing);
     t.Field("sound", &SlidingPanel::sound);
+    t.Field("hideSound", &SlidingPanel::hideSound);
     t.Field("shadowRenderer", &SlidingPanel::shadowRenderer);
     t.Field("shadowAlpha", &SlidingPanel::shadowAlpha);
     t.Field("inputLock", &SlidingPanel::inputLock);
@@ -74,7 +75,7 @@ bool SlidingPanel::Hide(std::function<void()> gone) {
     engine::GameObject* panel = field.Get();
     if (_state != State::Shown || !panel) return false;
     _state = State::Hiding;
-    if (!sound.empty()) PlayLevelSound(sound);
+    if (const std::string& away = hideSound.empty() ? sound : hideSound; !away.empty()) PlayLevelSound(away);
     SetLocked(true);
     engine::Weak<SlidingPanel> self(this);
     if (engine::SpriteRenderer* shadow = shadowRenderer.Get()) {

@@ -2,8 +2,8 @@
 // puzzles (a picture of rings, a row of dials) live on one. Set per room in the template:
 //
 //   "Panel": SlidingPanel { field: "Panel/Field", shownPosition, restPosition (local x 10 by default,
-//            off screen), moveSeconds, showEasing, hideEasing, sound, shadowRenderer, inputLock,
-//            tapTarget }
+//            off screen), moveSeconds, showEasing, hideEasing, sound (and hideSound for the way
+//            back, when it differs), shadowRenderer, inputLock, tapTarget }
 //     "Field"      the panel itself, drawn in front of the room; inactive while at rest
 //     "Shadow"     a full-screen dark sprite with a collider, between room and panel: while the panel
 //                  is out the room behind it takes no taps
@@ -47,6 +47,8 @@ public:
     engine::Easing hideEasing = engine::Easing::CubicIn;
     // Played as the panel starts to move either way; empty: none.
     std::string sound = "Zoom";
+    // Played instead of `sound` as the panel starts back; empty: `sound`.
+    std::string hideSound;
     engine::Weak<engine::SpriteRenderer> shadowRenderer;
     float shadowAlpha = 1.0f;
     engine::Weak<engine::GameObject> inputLock;
