@@ -60,6 +60,7 @@ TEST_F(Level056Test, TheNotesComeUpOneAtATimeInARoundThatStartsAgain) {
     for (const Step& step : round) {
         SCOPED_TRACE(step.top);
         TapEasel();
+        EXPECT_GE(Playing("Paper"), 1) << "each note rustles as it is tapped";
         Seconds(1.2f);
         EXPECT_EQ(OnTop(), step.top);
         if (*step.hint) {

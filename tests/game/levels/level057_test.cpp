@@ -98,7 +98,9 @@ TEST_F(Level057Test, ASecondTapTurnsTheTileAndAnyTurnedTileIsWrong) {
     EXPECT_EQ(panel().State().tiles[0], 0);
     const int turns = panel().State().turns[0];
 
-    TapCell(0);
+    TapCell(0, 0.0f);
+    EXPECT_GE(Playing("Click"), 1);
+    Seconds(0.3f);
     EXPECT_EQ(panel().selectedIndex(), 0);
     EXPECT_NEAR(Room(CellPath(0)).transform().localScale().x, 1.2f, 1e-3f);
     EXPECT_TRUE(Highlight().activeInHierarchy());

@@ -76,6 +76,7 @@ TEST_F(Level060Test, APressDuringATurnIsIgnoredAndEachTurnHandsTheMiddlePieceOn)
     TapRoom(BUTTONS[0]);
     EXPECT_TRUE(panel().turning());
     EXPECT_GE(Playing("Rotate"), 1);
+    EXPECT_GE(Playing("Click"), 1);
     Seconds(0.3f);
     TapRoom(BUTTONS[0]);  // half way
     TapRoom(BUTTONS[1]);
