@@ -105,6 +105,7 @@ private:
     bool _playing = false;       // inside a level's script played by `play`: no pictures, no nesting
     bool _chained = false;       // ... after the level before it: its room comes through the corridor
     int _startLevel = 0;         // the room the run started in (--level), 0 for the menu
+    int _leftInto = 0;           // the room the last `leave level` brought through its corridor
     bool _stopWhenSolved = false;
     bool _stopped = false;       // a `leave level` found its room solved and ended the run there
 };

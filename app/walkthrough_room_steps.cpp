@@ -164,7 +164,10 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::OpenLevel(const WalkStep& step) {
     const int level = LevelOf(step);
     if (level < 1) return {false, "a playable level to open", "none"};
     // Played in a row, the room is already on its way: the corridor of the one before loads it.
-    if (_chained) return EnterRoom(step, level);
+    if (_chained || level == _leftInto) {
+        _leftInto = 0;
+        return EnterRoom(step, level);
+    }
     // Started in this room (--level): no menu to go through.
     if (level == _startLevel) {
         _startLevel = 0;
@@ -255,6 +258,7 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::LeaveLevel(const WalkStep& step) {
     }
     if (Outcome o = EnterRoom(step, level + 1); !o.ok) return o;
     if (room.Get()) return {false, "the room of " + LevelText(level) + " gone", "it still there"};
+    _leftInto = level + 1;
     const std::string nextKey = Game::Data::LevelData::StateKey(level + 1);
     int next = _world.GetSystem<engine::Preferences>().GetInt(nextKey, -1);
     return {next == static_cast<int>(Game::Data::LevelData::State::Opened), nextKey + " = 1",

@@ -11,7 +11,7 @@
 #include "game/levels/level006/level006_circle.hpp"
 #include "game/levels/level006/level006_path_model.hpp"
 #include "room_fixture.hpp"
-#include "room_layout.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -43,9 +43,9 @@ TEST(Level006PathModelTest, TheBallSitsAtThatFractionOfTheTracksLength) {
     EXPECT_FLOAT_EQ(Level006PathModel::Advance(0.999f, 0.1f), 1.0f) << "never past the end";
 }
 
-TEST(Level006LayoutTest, AnEnglandRoomWithOneHintPerStepInOrder) {
-    ExpectRoomLayout("templates/levels/level006.json", "Level006", Game::LevelController::LevelType::England,
-                     {"TurnWheel"});
+TEST(Level006TemplateTest, AnEnglandRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level006.json", Game::LevelController::LevelType::England,
+                       {"TurnWheel"});
 }
 
 class Level006Test : public RoomTest {

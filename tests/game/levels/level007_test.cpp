@@ -9,7 +9,7 @@
 #include "game/levels/level007/level007_curtain_model.hpp"
 #include "game/levels/level007/level007_door.hpp"
 #include "room_fixture.hpp"
-#include "room_layout.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -37,9 +37,9 @@ TEST(Level007CurtainModelTest, WidthFollowsTheSidewaysMovementWithinItsRange) {
     EXPECT_FALSE(Level007CurtainModel::IsOpen(0.51f));
 }
 
-TEST(Level007LayoutTest, AnEnglandRoomWithOneHintPerStepInOrder) {
-    ExpectRoomLayout("templates/levels/level007.json", "Level007", Game::LevelController::LevelType::England,
-                     {"OpenLeftCurtain", "OpenRightCurtain"});
+TEST(Level007TemplateTest, AnEnglandRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level007.json", Game::LevelController::LevelType::England,
+                       {"OpenLeftCurtain", "OpenRightCurtain"});
 }
 
 class Level007Test : public RoomTest {

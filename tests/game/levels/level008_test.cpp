@@ -11,7 +11,7 @@
 #include "game/levels/level008/level008_gate_model.hpp"
 #include "game/levels/level008/level008_lever.hpp"
 #include "room_fixture.hpp"
-#include "room_layout.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -38,9 +38,9 @@ TEST(Level008GateModelTest, OnlyTheWindowRaisesTheGateWithinItsRange) {
     EXPECT_TRUE(Level008GateModel::IsOpen(3.0f, 3.5f));
 }
 
-TEST(Level008LayoutTest, AnEnglandRoomWithOneHintPerStepInOrder) {
-    ExpectRoomLayout("templates/levels/level008.json", "Level008", Game::LevelController::LevelType::England,
-                     {"HoldLever"});
+TEST(Level008TemplateTest, AnEnglandRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level008.json", Game::LevelController::LevelType::England,
+                       {"HoldLever"});
 }
 
 class Level008Test : public RoomTest {

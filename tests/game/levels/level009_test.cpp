@@ -10,7 +10,7 @@
 #include "game/levels/level009/level009_tree.hpp"
 #include "game/ui/inventory/ui_inventory.hpp"
 #include "room_fixture.hpp"
-#include "room_layout.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -18,9 +18,9 @@ namespace {
 using Game::Levels::Level009::Level009Spears;
 using Game::Levels::Level009::Level009Tree;
 
-TEST(Level009LayoutTest, AnEnglandRoomWithOneHintPerStepInOrder) {
-    ExpectRoomLayout("templates/levels/level009.json", "Level009", Game::LevelController::LevelType::England,
-                     {"LowerSpears", "TakeAxe", "FellTree"});
+TEST(Level009TemplateTest, AnEnglandRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level009.json", Game::LevelController::LevelType::England,
+                       {"LowerSpears", "TakeAxe", "FellTree"});
 }
 
 class Level009Test : public RoomTest {

@@ -12,7 +12,7 @@
 #include "game/levels/level010/level010_ring.hpp"
 #include "game/levels/level010/level010_rings_model.hpp"
 #include "room_fixture.hpp"
-#include "room_layout.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -48,9 +48,9 @@ TEST(Level010RingsModelTest, PullCountsAndReturn) {
     EXPECT_FALSE(Level010RingsModel::AllPulled({})) << "no rings, no door";
 }
 
-TEST(Level010LayoutTest, AnEnglandRoomWithOneHintPerStepInOrder) {
-    ExpectRoomLayout("templates/levels/level010.json", "Level010", Game::LevelController::LevelType::England,
-                     {"PullLeftRing", "TakeRing", "HangRing", "PullRightRing"});
+TEST(Level010TemplateTest, AnEnglandRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level010.json", Game::LevelController::LevelType::England,
+                       {"PullLeftRing", "TakeRing", "HangRing", "PullRightRing"});
 }
 
 class Level010Test : public RoomTest {

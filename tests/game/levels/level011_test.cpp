@@ -19,7 +19,7 @@ namespace room_test {
 namespace {
 
 TEST(Level011TemplateTest, AnEgyptRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level011.json", "Level011", Game::LevelController::LevelType::Egypt,
+    ExpectRoomTemplate("templates/levels/level011.json", Game::LevelController::LevelType::Egypt,
                        {"TakeBow", "ShootRope", "TakeKey", "UseKey"});
 }
 

@@ -19,7 +19,7 @@ namespace room_test {
 namespace {
 
 TEST(Level012TemplateTest, AnEgyptRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level012.json", "Level012", Game::LevelController::LevelType::Egypt,
+    ExpectRoomTemplate("templates/levels/level012.json", Game::LevelController::LevelType::Egypt,
                        {"PlacePlinth", "PlaceScarab", "PlaceBall"});
 }
 

@@ -16,7 +16,7 @@ namespace room_test {
 namespace {
 
 TEST(Level013TemplateTest, AnEgyptRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level013.json", "Level013", Game::LevelController::LevelType::Egypt,
+    ExpectRoomTemplate("templates/levels/level013.json", Game::LevelController::LevelType::Egypt,
                        {"SlideBoard1", "SlideBoard2", "SlideBoard3", "PullChain"});
 }
 

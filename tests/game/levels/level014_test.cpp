@@ -18,7 +18,7 @@ namespace room_test {
 namespace {
 
 TEST(Level014TemplateTest, AnEgyptRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level014.json", "Level014", Game::LevelController::LevelType::Egypt,
+    ExpectRoomTemplate("templates/levels/level014.json", Game::LevelController::LevelType::Egypt,
                        {"TurnHandle1", "TurnHandle2", "TurnHandle3"});
 }
 

@@ -13,7 +13,7 @@ namespace room_test {
 namespace {
 
 TEST(Level015TemplateTest, AnEgyptRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level015.json", "Level015", Game::LevelController::LevelType::Egypt,
+    ExpectRoomTemplate("templates/levels/level015.json", Game::LevelController::LevelType::Egypt,
                        {"TakeStick", "UseStick", "TakeKey", "UseKey"});
 }
 

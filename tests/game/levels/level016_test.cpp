@@ -21,8 +21,8 @@ using Game::Levels::Level016::Level016Button;
 using Game::Levels::Level016::Level016Controller;
 using Game::Levels::Level016::Level016SymbolsModel;
 
-TEST(Level016TemplateTest, AnEgyptRoomOnTheSharedFrameWithOneHintPerStep) {
-    ExpectRoomTemplate("templates/levels/level016.json", "Level016", Game::LevelController::LevelType::Egypt,
+TEST(Level016TemplateTest, AnEgyptRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level016.json", Game::LevelController::LevelType::Egypt,
                        {"SetSymbols"});
 }
 

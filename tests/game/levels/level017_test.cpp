@@ -23,8 +23,8 @@ using Game::Levels::Level017::Level017Controller;
 using Game::Levels::Level017::Level017PatternModel;
 using Game::Levels::Level017::Level017Rock;
 
-TEST(Level017TemplateTest, AnEgyptRoomOnTheSharedFrameWithOneHintPerStep) {
-    ExpectRoomTemplate("templates/levels/level017.json", "Level017", Game::LevelController::LevelType::Egypt,
+TEST(Level017TemplateTest, AnEgyptRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level017.json", Game::LevelController::LevelType::Egypt,
                        {"PushRock", "LightCells"});
 }
 

@@ -59,8 +59,8 @@ protected:
     }
 };
 
-TEST(Level018TemplateTest, AnEgyptRoomOnTheSharedFrameWithOneHintPerStep) {
-    ExpectRoomTemplate("templates/levels/level018.json", "Level018", Game::LevelController::LevelType::Egypt,
+TEST(Level018TemplateTest, AnEgyptRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level018.json", Game::LevelController::LevelType::Egypt,
                        {"PullChain", "TakeKey", "TurnTorch", "UseKey"});
 }
 

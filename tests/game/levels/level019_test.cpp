@@ -22,8 +22,8 @@ using Game::Levels::Level019::Level019Controller;
 using Game::Levels::Level019::Level019MultisetModel;
 using Symbols = std::vector<std::string>;
 
-TEST(Level019TemplateTest, AnEgyptRoomOnTheSharedFrameWithOneHintPerStep) {
-    ExpectRoomTemplate("templates/levels/level019.json", "Level019", Game::LevelController::LevelType::Egypt,
+TEST(Level019TemplateTest, AnEgyptRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level019.json", Game::LevelController::LevelType::Egypt,
                        {"MatchStele"});
 }
 

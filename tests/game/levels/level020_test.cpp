@@ -35,8 +35,8 @@ protected:
     const std::string& code() { return RoomComponent<KeyboardLoader>("KeypadLoader").validPassword; }
 };
 
-TEST(Level020TemplateTest, AnEgyptRoomOnTheSharedFrameWithOneHintPerStep) {
-    ExpectRoomTemplate("templates/levels/level020.json", "Level020", Game::LevelController::LevelType::Egypt,
+TEST(Level020TemplateTest, AnEgyptRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level020.json", Game::LevelController::LevelType::Egypt,
                        {"LookOutside", "EnterCode"});
 }
 

@@ -15,7 +15,7 @@
 #include "game/levels/level021/level021_controller.hpp"
 #include "game/levels/level021/level021_rings_model.hpp"
 #include "room_fixture.hpp"
-#include "room_layout.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -45,9 +45,9 @@ TEST(Level021RingsModelTest, SnapsWithinFifteenDegreesEitherWayAndCountsOnlyUpri
     EXPECT_FALSE(Level021RingsModel::AllUpright({})) << "no rings, no picture";
 }
 
-TEST(Level021LayoutTest, AMayaRoomWithOneHintPerStepInOrder) {
-    ExpectRoomLayout("templates/levels/level021.json", "Level021", Game::LevelController::LevelType::Maya,
-                     {"OpenPicture", "TurnOuterRing", "TurnMiddleRing", "TurnInnerRing"});
+TEST(Level021TemplateTest, AMayaRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level021.json", Game::LevelController::LevelType::Maya,
+                       {"OpenPicture", "TurnOuterRing", "TurnMiddleRing", "TurnInnerRing"});
 }
 
 class Level021Test : public RoomTest {

@@ -13,7 +13,7 @@
 #include "game/levels/level022/level022_controller.hpp"
 #include "game/levels/level022/level022_sequence_model.hpp"
 #include "room_fixture.hpp"
-#include "room_layout.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -66,9 +66,9 @@ TEST(Level022SequenceModelTest, AuthoringFaults) {
     EXPECT_EQ(Level022SequenceModel(4, {1, 2, 1}).Problems().size(), 1u) << "a lit button cannot be pressed again";
 }
 
-TEST(Level022LayoutTest, AMayaRoomWithOneHintPerPressInOrder) {
-    ExpectRoomLayout("templates/levels/level022.json", "Level022", Game::LevelController::LevelType::Maya,
-                     {"Press1", "Press2", "Press3", "Press4"});
+TEST(Level022TemplateTest, AMayaRoomWithOneHintPerPressInOrder) {
+    ExpectRoomTemplate("templates/levels/level022.json", Game::LevelController::LevelType::Maya,
+                       {"Press1", "Press2", "Press3", "Press4"});
 }
 
 class Level022Test : public RoomTest {

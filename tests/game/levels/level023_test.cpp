@@ -12,7 +12,7 @@
 #include "game/levels/level023/level023_controller.hpp"
 #include "game/puzzles/search.hpp"
 #include "room_fixture.hpp"
-#include "room_layout.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -20,9 +20,9 @@ namespace {
 using Game::Levels::Level023::Level023Cell;
 using Game::Levels::Level023::Level023Controller;
 
-TEST(Level023LayoutTest, AMayaRoomWithOneHintPerMisplacedTileInOrder) {
-    ExpectRoomLayout("templates/levels/level023.json", "Level023", Game::LevelController::LevelType::Maya,
-                     {"PlaceTile0", "PlaceTile1", "PlaceTile3", "PlaceTile4", "PlaceTile5", "PlaceTile6", "PlaceTile7",
+TEST(Level023TemplateTest, AMayaRoomWithOneHintPerMisplacedTileInOrder) {
+    ExpectRoomTemplate("templates/levels/level023.json", Game::LevelController::LevelType::Maya,
+                       {"PlaceTile0", "PlaceTile1", "PlaceTile3", "PlaceTile4", "PlaceTile5", "PlaceTile6", "PlaceTile7",
                       "PlaceTile8"});
 }
 

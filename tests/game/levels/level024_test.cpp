@@ -13,7 +13,7 @@
 #include "game/levels/level024/level024_controller.hpp"
 #include "game/puzzles/search.hpp"
 #include "room_fixture.hpp"
-#include "room_layout.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -21,9 +21,9 @@ namespace {
 using Game::Levels::Level024::Level024Cell;
 using Game::Levels::Level024::Level024Controller;
 
-TEST(Level024LayoutTest, AMayaRoomWithOneHintPerWindowInOrder) {
-    ExpectRoomLayout("templates/levels/level024.json", "Level024", Game::LevelController::LevelType::Maya,
-                     {"SetWindow1", "SetWindow2", "SetWindow3"});
+TEST(Level024TemplateTest, AMayaRoomWithOneHintPerWindowInOrder) {
+    ExpectRoomTemplate("templates/levels/level024.json", Game::LevelController::LevelType::Maya,
+                       {"SetWindow1", "SetWindow2", "SetWindow3"});
 }
 
 class Level024Test : public RoomTest {

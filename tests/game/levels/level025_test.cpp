@@ -14,7 +14,7 @@
 #include "game/levels/level025/level025_zodiac.hpp"
 #include "game/puzzles/search.hpp"
 #include "room_fixture.hpp"
-#include "room_layout.hpp"
+#include "room_template_check.hpp"
 
 namespace room_test {
 namespace {
@@ -22,9 +22,9 @@ namespace {
 using Game::Levels::Level025::Level025Controller;
 using Game::Levels::Level025::Level025Zodiac;
 
-TEST(Level025LayoutTest, AMayaRoomWithOneHintPerStepInOrder) {
-    ExpectRoomLayout("templates/levels/level025.json", "Level025", Game::LevelController::LevelType::Maya,
-                     {"OpenStone", "SetDial1", "SetDial2", "SetDial3"});
+TEST(Level025TemplateTest, AMayaRoomWithOneHintPerStepInOrder) {
+    ExpectRoomTemplate("templates/levels/level025.json", Game::LevelController::LevelType::Maya,
+                       {"OpenStone", "SetDial1", "SetDial2", "SetDial3"});
 }
 
 class Level025Test : public RoomTest {

@@ -26,7 +26,7 @@ using Game::Levels::Level026::Level026RollButton;
 using Game::Puzzles::JoystickBox;
 
 TEST(Level026TemplateTest, AMayaRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level026.json", "Level026", Game::LevelController::LevelType::Maya,
+    ExpectRoomTemplate("templates/levels/level026.json", Game::LevelController::LevelType::Maya,
                        {"SteerPiece", "ChoosePiece", "EnterCode"});
 }
 

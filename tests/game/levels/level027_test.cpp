@@ -21,7 +21,7 @@ using Game::Levels::Level027::Level027Controller;
 using Game::Levels::Level027::Level027Letter;
 
 TEST(Level027TemplateTest, AMayaRoomWithOneHintPerLetter) {
-    ExpectRoomTemplate("templates/levels/level027.json", "Level027", Game::LevelController::LevelType::Maya,
+    ExpectRoomTemplate("templates/levels/level027.json", Game::LevelController::LevelType::Maya,
                        {"FindJ", "FindA", "FindD", "FindE"});
 }
 

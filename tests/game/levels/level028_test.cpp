@@ -26,7 +26,7 @@ using Game::Levels::Level028::Level028Lock;
 using Game::Levels::Level028::Level028Revolver;
 
 TEST(Level028TemplateTest, AMayaRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level028.json", "Level028", Game::LevelController::LevelType::Maya,
+    ExpectRoomTemplate("templates/levels/level028.json", Game::LevelController::LevelType::Maya,
                        {"OpenDrawer", "TakeRevolver", "TakeFirstBullet", "ShootPlankLock", "TakeBullet", "ShootDoorLock"});
 }
 

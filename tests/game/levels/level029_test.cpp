@@ -26,7 +26,7 @@ using Game::Puzzles::ColourMixingModel;
 using Game::Puzzles::WaterColor;
 
 TEST(Level029TemplateTest, AMayaRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level029.json", "Level029", Game::LevelController::LevelType::Maya,
+    ExpectRoomTemplate("templates/levels/level029.json", Game::LevelController::LevelType::Maya,
                        {"PourDye", "FirstCup", "SecondCup", "LastCup"});
 }
 

@@ -25,7 +25,7 @@ using Game::Levels::Level030::Level030Controller;
 using Color = Level030Controller::PuzzleColor;
 
 TEST(Level030TemplateTest, AMayaRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level030.json", "Level030", Game::LevelController::LevelType::Maya,
+    ExpectRoomTemplate("templates/levels/level030.json", Game::LevelController::LevelType::Maya,
                        {"FirstCount", "SecondCount", "LastCount"});
 }
 

@@ -1,7 +1,8 @@
-// What every room's template must hold, checked from the room's own test: it loads without a
-// logged problem, its root carries a LevelController of the room's theme with the doors wired to
-// the shared frame's leaves, and its hint registry lists one hint per step, in the order a player
-// meets the steps, each with a presentation to show.
+// What a room's own test checks of its template: the theme the room belongs to, and its hint
+// registry listing one hint per step in the order a player meets the steps. The rules every room
+// shares (its root's name, the doors on the frame's leaves, a corridor for its theme, a frame that
+// matches the theme, every hint with a presentation and a key, a load without a logged problem)
+// are checked for the whole level list by ShippedRoomsTest.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include <vector>
 
 #include "engine/assets/instantiate.hpp"
-#include "engine/core/log.hpp"
 #include "engine/scene/world.hpp"
 #include "game/hints/hint_adapter.hpp"
 #include "game/hints/hints_controller.hpp"
@@ -18,22 +18,17 @@
 
 namespace room_test {
 
-inline void ExpectRoomTemplate(const std::string& path, const std::string& root, Game::LevelController::LevelType theme,
+inline void ExpectRoomTemplate(const std::string& path, Game::LevelController::LevelType theme,
                                const std::vector<std::string>& steps) {
     SCOPED_TRACE(path);
-    engine::LogCapture log(engine::LogLevel::Warning);
     engine::World world;
     engine::GameObject* made = engine::Instantiate(world, path);
     ASSERT_NE(made, nullptr);
     world.Step(1.0f / 60.0f);
-    EXPECT_EQ(made->name(), root + "(Clone)");
 
     auto* controller = made->GetComponent<Game::LevelController>();
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->type, theme);
-    EXPECT_EQ(controller->doorLeft.Get(), made->transform().Find("Frame/Door/Left"));
-    EXPECT_EQ(controller->doorRight.Get(), made->transform().Find("Frame/Door/Right"));
-    EXPECT_NE(controller->doorLeft.Get(), nullptr);
 
     engine::Transform* hints = made->transform().Find("Hints");
     ASSERT_NE(hints, nullptr);
@@ -43,11 +38,9 @@ inline void ExpectRoomTemplate(const std::string& path, const std::string& root,
     for (const auto& adapter : registry->hints()) {
         ASSERT_NE(adapter.Get(), nullptr);
         order.push_back(adapter->gameObject().name());
-        EXPECT_NE(adapter->hint(), nullptr) << order.back() << " has nothing to show";
     }
     EXPECT_EQ(order, steps);
     world.DestroyImmediate(made);
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
 
 }  // namespace room_test

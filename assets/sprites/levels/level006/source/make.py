@@ -3,17 +3,15 @@
 import math, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props
+from artkit.room import Room  # noqa: E402
+
+room = Room(__file__)
 
 THEME = "england"
 EDGE = "#1f140d"
 
-def write(name, w, h, comment, body):
-    with open(os.path.join(OUT, name), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n')
-        f.write(f"<!-- {comment} -->\n{body}</svg>\n")
 
 BRASS = ('<linearGradient id="{id}" gradientUnits="userSpaceOnUse" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">'
          '<stop offset="0%" stop-color="#fbe9a6"/><stop offset="40%" stop-color="#c9a54a"/>'
@@ -26,10 +24,10 @@ def wheel():
     d.open_group("translate(120 120) scale(1.36) translate(-90 -88)")
     props.draw_wheel(d, THEME, spokes=6, shadow=False)
     d.close_group()
-    d.save(os.path.join(OUT, "wheel.svg"))
+    room.save(d, "wheel.svg")
     s = props.new_doc(THEME, 260, 80, "The wheel's shadow on the floor")
     s.contact(130, 40, 118, 26, 0.34)
-    s.save(os.path.join(OUT, "wheel_shadow.svg"))
+    room.save(s, "wheel_shadow.svg")
 
 def ball():
     body = ('<defs><radialGradient id="bb" gradientUnits="userSpaceOnUse" cx="28" cy="26" r="44">'
@@ -37,7 +35,7 @@ def ball():
             '<stop offset="100%" stop-color="#2c3440"/></radialGradient></defs>\n')
     body += '<circle cx="38" cy="38" r="33" fill="url(#bb)" stroke="#1a1f27" stroke-width="3" stroke-opacity="0.7"/>\n'
     body += '<path d="M 18 30 A 22 22 0 0 1 33 15" fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round" stroke-opacity="0.9"/>\n'
-    write("ball.svg", 76, 76, "The steel ball", body)
+    room.svg("ball.svg", 76, 76, "The steel ball", body)
 
 # Track corners in room units (the template's Track points), drawn in a picture whose centre sits
 # at TRACK_CENTRE.
@@ -74,7 +72,7 @@ def track():
     # Highlight along the rising run.
     (x1, y1), (x2, y2) = pts[1], pts[2]
     body += f'<path d="M {x1-12:.0f} {y1-30:.0f} L {x2-12:.0f} {y2+110:.0f}" stroke="#fff6d0" stroke-width="5" stroke-linecap="round" stroke-opacity="0.7"/>\n'
-    write("track.svg", TW, TH, "The brass pipe the ball runs in, from the wheel along the floor and up the wall to the latch beside the door", body)
+    room.svg("track.svg", TW, TH, "The brass pipe the ball runs in, from the wheel along the floor and up the wall to the latch beside the door", body)
 
 if __name__ == "__main__":
     wheel(); ball(); track()

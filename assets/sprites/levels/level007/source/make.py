@@ -3,14 +3,16 @@
 # so that the picture's centre is the end the curtain hangs from: scaling it sideways gathers the
 # cloth towards that end. Run it and commit the SVGs.
 import os
+import sys
 
-OUT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
+from artkit.room import Room  # noqa: E402
+
+room = Room(__file__)
+
 EDGE = "#1f0a0d"
 
-def write(name, w, h, comment, body):
-    with open(os.path.join(OUT, name), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n')
-        f.write(f"<!-- {comment} -->\n{body}</svg>\n")
 
 W, H = 155, 390  # one curtain, design pixels
 
@@ -34,7 +36,7 @@ def curtain(name, left):
     for i in range(6):
         x = x0 + 10 + (W - 20) * i / 5
         body += f'<circle cx="{x:.0f}" cy="10" r="8" fill="none" stroke="#c9a54a" stroke-width="4"/>\n'
-    write(name, 2 * W, H, f"The {'left' if left else 'right'} curtain, hanging from its {'left' if left else 'right'} end at the picture's centre", body)
+    room.svg(name, 2 * W, H, f"The {'left' if left else 'right'} curtain, hanging from its {'left' if left else 'right'} end at the picture's centre", body)
 
 def rod():
     w, h = 380, 40
@@ -45,7 +47,7 @@ def rod():
     for cx in (16, w - 16):
         body += f'<circle cx="{cx}" cy="20" r="14" fill="url(#rb)" stroke="#3a2a0a" stroke-width="3" stroke-opacity="0.7"/>\n'
     body += f'<path d="M 40 16 L {w - 40} 16" stroke="#fff6d0" stroke-width="3" stroke-opacity="0.8"/>\n'
-    write("rod.svg", w, h, "The brass curtain rod with round finials", body)
+    room.svg("rod.svg", w, h, "The brass curtain rod with round finials", body)
 
 def tieback():
     body = ('<defs><linearGradient id="tb" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="60" y2="90">'
@@ -55,7 +57,7 @@ def tieback():
     body += '<circle cx="30" cy="26" r="18" fill="url(#tb)" stroke="#3a2a0a" stroke-width="3" stroke-opacity="0.7"/>\n'
     body += '<path d="M 30 44 L 30 70 Q 30 84 18 82" fill="none" stroke="#c9a54a" stroke-width="7" stroke-linecap="round"/>\n'
     body += '<path d="M 20 16 A 12 12 0 0 1 32 11" fill="none" stroke="#fff6d0" stroke-width="3" stroke-linecap="round"/>\n'
-    write("tieback.svg", 60, 90, "A brass tie-back hook on the wall beside the door", body)
+    room.svg("tieback.svg", 60, 90, "A brass tie-back hook on the wall beside the door", body)
 
 if __name__ == "__main__":
     curtain("curtain_left.svg", True); curtain("curtain_right.svg", False); rod(); tieback()

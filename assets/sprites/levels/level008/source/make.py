@@ -3,14 +3,16 @@
 # lever must be held to wind the gate up: a notch between two pins with the gate's bars drawn in
 # it, 65 to 75 degrees clockwise from upright. Run it and commit the SVGs.
 import math, os
+import sys
 
-OUT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
+from artkit.room import Room  # noqa: E402
+
+room = Room(__file__)
+
 EDGE = "#161b22"
 
-def write(name, w, h, comment, body):
-    with open(os.path.join(OUT, name), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n')
-        f.write(f"<!-- {comment} -->\n{body}</svg>\n")
 
 IRON = ('<linearGradient id="{id}" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="{w}" y2="0">'
         '<stop offset="0%" stop-color="#8a96a8"/><stop offset="45%" stop-color="#4a5566"/>'
@@ -28,7 +30,7 @@ def gate():
         body += f'<rect x="2" y="{y}" width="{w - 4}" height="18" fill="url(#gi)" stroke="{EDGE}" stroke-width="3" stroke-opacity="0.7"/>\n'
         for i in range(6):
             body += f'<circle cx="{18 + i * 40}" cy="{y + 9}" r="5" fill="#c9a54a"/>\n'
-    write("gate.svg", w, h, "The iron portcullis: six spiked bars held by three cross bars with brass rivets", body)
+    room.svg("gate.svg", w, h, "The iron portcullis: six spiked bars held by three cross bars with brass rivets", body)
 
 def housing():
     w, h = 300, 240
@@ -42,7 +44,7 @@ def housing():
     body += '<rect x="70" y="92" width="154" height="40" rx="18" fill="#4a5566" stroke="#161b22" stroke-width="3" stroke-opacity="0.7"/>\n'
     body += '<path d="M 80 100 L 214 100" stroke="#c4ccd8" stroke-width="4" stroke-opacity="0.6"/>\n'
     body += '<circle cx="147" cy="112" r="11" fill="#c9a54a" stroke="#3a2a0a" stroke-width="3"/>\n'
-    write("housing.svg", w, h, "The mahogany winch box above the door that the portcullis rises into", body)
+    room.svg("housing.svg", w, h, "The mahogany winch box above the door that the portcullis rises into", body)
 
 def dial():
     s, c = 320, 160
@@ -74,7 +76,7 @@ def dial():
         x, y = at(deg, 128)
         body += f'<circle cx="{x:.1f}" cy="{y:.1f}" r="8" fill="#efe6d2" stroke="#3a2a0a" stroke-width="3"/>\n'
     body += f'<circle cx="{c}" cy="{c}" r="22" fill="#3a2a0a"/>\n'
-    write("dial.svg", s, s, "The brass dial plate behind the lever, with the gate notch at 65 to 75 degrees clockwise", body)
+    room.svg("dial.svg", s, s, "The brass dial plate behind the lever, with the gate notch at 65 to 75 degrees clockwise", body)
 
 def lever():
     w, h = 90, 320
@@ -88,7 +90,7 @@ def lever():
     body += f'<circle cx="45" cy="{c}" r="24" fill="url(#lv)" stroke="#3a2a0a" stroke-width="4" stroke-opacity="0.7"/>\n'
     body += f'<circle cx="45" cy="{c}" r="8" fill="#3a2a0a"/>\n'
     body += f'<path d="M 41 56 L 41 {c - 30}" stroke="#fff6d0" stroke-width="3" stroke-opacity="0.8"/>\n'
-    write("lever.svg", w, h, "The brass lever with a burgundy grip; it turns about the picture's centre", body)
+    room.svg("lever.svg", w, h, "The brass lever with a burgundy grip; it turns about the picture's centre", body)
 
 if __name__ == "__main__":
     gate(); housing(); dial(); lever()

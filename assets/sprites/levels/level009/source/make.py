@@ -3,13 +3,13 @@
 # that the felled tree lands on. The tree's picture is twice its height with the tree in the upper
 # half, so that the picture's centre is the foot of the trunk it falls about. Run it and commit.
 import os
+import sys
 
-OUT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
+from artkit.room import Room  # noqa: E402
 
-def write(name, w, h, comment, body):
-    with open(os.path.join(OUT, name), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n')
-        f.write(f"<!-- {comment} -->\n{body}</svg>\n")
+room = Room(__file__)
 
 def tree():
     w, h = 260, 880
@@ -24,7 +24,7 @@ def tree():
     for cx, cy, r in ((130, 120, 100), (70, 160, 62), (190, 158, 64), (96, 70, 58), (168, 72, 58)):
         body += f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#cr)" stroke="#142018" stroke-width="4" stroke-opacity="0.7"/>\n'
     body += '<path d="M 70 70 A 70 70 0 0 1 130 30" fill="none" stroke="#c5dcae" stroke-width="6" stroke-linecap="round" stroke-opacity="0.6"/>\n'
-    write("tree.svg", w, h, "The young oak; the foot of its trunk is the picture's centre", body)
+    room.svg("tree.svg", w, h, "The young oak; the foot of its trunk is the picture's centre", body)
 
 def spears():
     w, h = 260, 180
@@ -37,7 +37,7 @@ def spears():
         body += f'<path d="M {x} 4 L {x + 13} 46 L {x} 56 L {x - 13} 46 Z" fill="url(#sp)" stroke="#161b22" stroke-width="3" stroke-opacity="0.8"/>\n'
         body += f'<rect x="{x - 9}" y="56" width="18" height="8" rx="3" fill="#c9a54a"/>\n'
     body += f'<rect x="4" y="120" width="{w - 8}" height="14" rx="4" fill="#4a5566" stroke="#161b22" stroke-width="3" stroke-opacity="0.7"/>\n'
-    write("spears.svg", w, h, "A row of six steel-tipped spears on an iron bar", body)
+    room.svg("spears.svg", w, h, "A row of six steel-tipped spears on an iron bar", body)
 
 def planter():
     w, h = 300, 200
@@ -53,7 +53,7 @@ def planter():
             if x < w - 10:
                 body += f'<line x1="{x}" y1="{y}" x2="{x}" y2="{y + 40 if row < 3 else h - 12}" stroke="#efe6d2" stroke-width="3" stroke-opacity="0.5"/>\n'
     body += f'<rect x="0" y="4" width="{w}" height="22" rx="6" fill="#7a7f88" stroke="#262d38" stroke-width="3" stroke-opacity="0.7"/>\n'
-    write("planter.svg", w, h, "The brick planter the oak grows in, with a stone rim", body)
+    room.svg("planter.svg", w, h, "The brick planter the oak grows in, with a stone rim", body)
 
 def plate():
     w, h = 170, 50
@@ -62,7 +62,7 @@ def plate():
     body += f'<ellipse cx="{w/2}" cy="{h/2 + 4}" rx="{w/2 - 2}" ry="{h/2 - 6}" fill="#120a06" opacity="0.3"/>\n'
     body += f'<ellipse cx="{w/2}" cy="{h/2}" rx="{w/2 - 6}" ry="{h/2 - 8}" fill="url(#pp)" stroke="#3a2a0a" stroke-width="3" stroke-opacity="0.7"/>\n'
     body += f'<ellipse cx="{w/2}" cy="{h/2}" rx="{w/2 - 30}" ry="{h/2 - 16}" fill="none" stroke="#5e4614" stroke-width="3"/>\n'
-    write("plate.svg", w, h, "The brass pressure plate in the floor in front of the door", body)
+    room.svg("plate.svg", w, h, "The brass pressure plate in the floor in front of the door", body)
 
 def axe_body(rot=0):
     body = ('<linearGradient id="ab" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="60" y2="0">'
@@ -79,8 +79,8 @@ def axe_body(rot=0):
 
 def axe():
     defs, shape = axe_body()
-    write("axe.svg", 120, 190, "The woodcutter's axe hanging on the wall", f"<defs>\n{defs}</defs>\n{shape}")
-    write("axe_icon.svg", 130, 130, "Inventory icon of the axe, on the diagonal",
+    room.svg("axe.svg", 120, 190, "The woodcutter's axe hanging on the wall", f"<defs>\n{defs}</defs>\n{shape}")
+    room.svg("axe_icon.svg", 130, 130, "Inventory icon of the axe, on the diagonal",
           f'<defs>\n{defs}</defs>\n<g transform="translate(65 65) rotate(40) scale(0.64) translate(-71 -96)">\n{shape}</g>\n')
 
 def pegs():
@@ -90,7 +90,7 @@ def pegs():
         body += f'<circle cx="{x + 3}" cy="33" r="14" fill="#120a06" opacity="0.3"/>\n'
         body += f'<circle cx="{x}" cy="30" r="13" fill="#5c2e1f" stroke="#241008" stroke-width="3" stroke-opacity="0.7"/>\n'
         body += f'<circle cx="{x - 3}" cy="27" r="4" fill="#b07a4a"/>\n'
-    write("pegs.svg", w, h, "Two wooden pegs on the wall for the axe", body)
+    room.svg("pegs.svg", w, h, "Two wooden pegs on the wall for the axe", body)
 
 if __name__ == "__main__":
     tree(); spears(); planter(); plate(); axe(); pegs()

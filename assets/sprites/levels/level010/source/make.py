@@ -4,17 +4,15 @@
 import os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import palettes, props
+from artkit.room import Room  # noqa: E402
+
+room = Room(__file__)
 
 THEME = "england"
 EDGE = "#3a2a0a"
 
-def write(name, w, h, comment, body):
-    with open(os.path.join(OUT, name), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n')
-        f.write(f"<!-- {comment} -->\n{body}</svg>\n")
 
 BRASS = ('<linearGradient id="{id}" gradientUnits="userSpaceOnUse" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">'
          '<stop offset="0%" stop-color="#fbe9a6"/><stop offset="40%" stop-color="#c9a54a"/>'
@@ -32,7 +30,7 @@ def ring():
     body = "<defs>\n" + BRASS.format(id="rb", x1=20, y1=20, x2=100, y2=150) + "</defs>\n"
     body += f'<circle cx="64" cy="104" r="44" fill="none" stroke="#120a06" stroke-width="14" stroke-opacity="0.25"/>\n'
     body += ring_shape(60, 14)
-    write("ring.svg", w, h, "The pull ring hanging in its slot", body)
+    room.svg("ring.svg", w, h, "The pull ring hanging in its slot", body)
 
 def ring_item():
     w, h = 120, 80
@@ -41,9 +39,9 @@ def ring_item():
     body += f'<ellipse cx="60" cy="42" rx="44" ry="22" fill="none" stroke="{EDGE}" stroke-width="20" stroke-opacity="0.7"/>\n'
     body += '<ellipse cx="60" cy="42" rx="44" ry="22" fill="none" stroke="url(#rb)" stroke-width="14"/>\n'
     body += '<path d="M 26 36 A 40 18 0 0 1 56 22" fill="none" stroke="#fff6d0" stroke-width="4" stroke-linecap="round"/>\n'
-    write("ring_item.svg", w, h, "The lost pull ring lying flat on the side table", body)
+    room.svg("ring_item.svg", w, h, "The lost pull ring lying flat on the side table", body)
     icon = "<defs>\n" + BRASS.format(id="rb", x1=10, y1=10, x2=120, y2=120) + "</defs>\n" + '<g transform="translate(5 -2)">\n' + ring_shape(60, 4) + "</g>\n"
-    write("ring_icon.svg", 130, 130, "Inventory icon of the pull ring, upright", icon)
+    room.svg("ring_icon.svg", 130, 130, "Inventory icon of the pull ring, upright", icon)
 
 def slot():
     w, h = 70, 260
@@ -56,7 +54,7 @@ def slot():
     body += f'<rect x="{w/2 - 10}" y="20" width="14" height="{h - 50}" rx="6" fill="#1f140d"/>\n'
     # Marks at the bottom of the slot: the ring goes all the way down.
     body += f'<path d="M 14 {h - 30} L 24 {h - 22} L 14 {h - 14} M 52 {h - 30} L 42 {h - 22} L 52 {h - 14}" fill="none" stroke="#c9a54a" stroke-width="4" stroke-linecap="round"/>\n'
-    write("slot.svg", w, h, "A brass slot plate that a pull ring slides down", body)
+    room.svg("slot.svg", w, h, "A brass slot plate that a pull ring slides down", body)
 
 def hook():
     w, h = 120, 160
@@ -66,7 +64,7 @@ def hook():
     body += '<path d="M 60 52 L 60 70 Q 60 82 48 80" fill="none" stroke="url(#hb)" stroke-width="7" stroke-linecap="round"/>\n'
     # A faint ring-shaped mark on the plate where a ring used to hang.
     body += '<circle cx="60" cy="94" r="38" fill="none" stroke="#efe6d2" stroke-width="5" stroke-dasharray="10 8" stroke-opacity="0.7"/>\n'
-    write("hook.svg", w, h, "The empty hook where the right pull ring is missing, with the ring's outline", body)
+    room.svg("hook.svg", w, h, "The empty hook where the right pull ring is missing, with the ring's outline", body)
 
 def lock():
     # A mahogany plate on the lintel with two of the prop kit's keyholes, one for each ring.
@@ -79,7 +77,7 @@ def lock():
         d.open_group("translate(%d 12) scale(0.6 0.66)" % x)
         props.draw_keyhole(d, THEME)
         d.close_group()
-    d.save(os.path.join(OUT, "lock.svg"))
+    room.save(d, "lock.svg")
 
 def table():
     w, h = 200, 170
@@ -90,7 +88,7 @@ def table():
         body += f'<rect x="{x}" y="30" width="14" height="{h - 40}" rx="4" fill="#5c2e1f" stroke="#241008" stroke-width="3" stroke-opacity="0.7"/>\n'
     body += '<rect x="6" y="10" width="188" height="26" rx="8" fill="url(#tt)" stroke="#241008" stroke-width="3" stroke-opacity="0.7"/>\n'
     body += '<path d="M 20 16 L 150 16" stroke="#c98a6a" stroke-width="3" stroke-opacity="0.7"/>\n'
-    write("table.svg", w, h, "A small mahogany side table", body)
+    room.svg("table.svg", w, h, "A small mahogany side table", body)
 
 if __name__ == "__main__":
     ring(); ring_item(); slot(); hook(); lock(); table()

@@ -9,21 +9,11 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
+from artkit.room import Room, linear  # noqa: E402
 
-OUT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+room = Room(__file__)
+
 EDGE = 'stroke="#3a2614" stroke-opacity="0.7"'
-
-
-def write(name, width, height, about, defs, body):
-    with open(os.path.join(OUT, name), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-                f'viewBox="0 0 {width} {height}">\n<!-- {about} -->\n<defs>\n{defs}\n</defs>\n{body}\n</svg>\n')
-
-
-def linear(gid, x1, y1, x2, y2, stops):
-    s = "".join(f'<stop offset="{o}%" stop-color="{c}"/>' for o, c in stops)
-    return (f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{x1}" y1="{y1}" '
-            f'x2="{x2}" y2="{y2}">{s}</linearGradient>')
 
 
 WOOD = [(0, "#c8955c"), (50, "#8b5e34"), (100, "#5a3a1e")]
@@ -54,12 +44,12 @@ def bows():
     body = bow_shape(250, 90, 80)
     body.append('<path d="M 330 90 L 490 90" stroke="#fff3cf" stroke-width="5" stroke-linecap="round" '
                 'stroke-dasharray="2 16" stroke-opacity="0.9"/>')
-    write("bow.svg", 500, 180, "The bow in the player's hand, grip at the centre, a dotted aim line ahead", defs, "\n".join(body))
+    room.svg_blocks("bow.svg", 500, 180, "The bow in the player's hand, grip at the centre, a dotted aim line ahead", defs, "\n".join(body))
     body = ['<ellipse cx="110" cy="86" rx="96" ry="10" fill="#2a1a0c" opacity="0.3"/>',
             '<g transform="rotate(-80 110 50)">'] + bow_shape(110, 50, 90) + ['</g>']
-    write("bow_item.svg", 220, 100, "The bow lying on the floor", defs, "\n".join(body))
+    room.svg_blocks("bow_item.svg", 220, 100, "The bow lying on the floor", defs, "\n".join(body))
     body = ['<g transform="rotate(-45 65 65)">'] + bow_shape(52, 65, 56) + ['</g>']
-    write("bow_icon.svg", 130, 130, "Inventory icon of the bow, on the diagonal", defs, "\n".join(body))
+    room.svg_blocks("bow_icon.svg", 130, 130, "Inventory icon of the bow, on the diagonal", defs, "\n".join(body))
 
 
 def arrow():
@@ -67,7 +57,7 @@ def arrow():
     body = ['<rect x="16" y="9" width="86" height="6" rx="3" fill="url(#sh)" ' + EDGE + ' stroke-width="1.5"/>',
             '<path d="M 98 3 L 118 12 L 98 21 Z" fill="url(#tp)" ' + EDGE + ' stroke-width="2" stroke-linejoin="round"/>',
             '<path d="M 4 2 L 26 10 L 26 14 L 4 22 L 12 12 Z" fill="#2fa39a" ' + EDGE + ' stroke-width="2" stroke-linejoin="round"/>']
-    write("arrow.svg", 120, 24, "An arrow pointing +x: turquoise fletching, gold head", defs, "\n".join(body))
+    room.svg_blocks("arrow.svg", 120, 24, "An arrow pointing +x: turquoise fletching, gold head", defs, "\n".join(body))
 
 
 def rope():
@@ -75,7 +65,7 @@ def rope():
     body = ['<rect x="4" y="0" width="16" height="260" rx="6" fill="url(#r)" ' + EDGE + ' stroke-width="2.5"/>']
     for y in range(8, 256, 16):
         body.append(f'<path d="M 5 {y} L 19 {y + 10}" stroke="#6b4a2b" stroke-width="2.5" stroke-opacity="0.7"/>')
-    write("rope.svg", 24, 260, "The rope from the ceiling that holds the box", defs, "\n".join(body))
+    room.svg_blocks("rope.svg", 24, 260, "The rope from the ceiling that holds the box", defs, "\n".join(body))
 
 
 def hook():
@@ -83,7 +73,7 @@ def hook():
     body = [f'<rect x="4" y="2" width="52" height="14" rx="5" fill="url(#h)" {EDGE} stroke-width="3"/>',
             '<circle cx="30" cy="26" r="10" fill="none" stroke="#3a2614" stroke-opacity="0.7" stroke-width="8"/>',
             '<circle cx="30" cy="26" r="10" fill="none" stroke="url(#h)" stroke-width="5"/>']
-    write("hook.svg", 60, 40, "The gold hook under the frieze the rope hangs from", defs, "\n".join(body))
+    room.svg_blocks("hook.svg", 60, 40, "The gold hook under the frieze the rope hangs from", defs, "\n".join(body))
 
 
 def box():
@@ -94,13 +84,13 @@ def box():
             '<path d="M 10 10 L 110 86 M 110 10 L 10 86" stroke="#5a3a1e" stroke-width="6" stroke-opacity="0.7"/>',
             '<path d="M 46 0 L 74 0 L 74 10 L 46 10 Z" fill="#6b4a2b"/>',
             '<path d="M 12 12 L 60 12" stroke="#f0d6a8" stroke-width="3" stroke-linecap="round" stroke-opacity="0.6"/>']
-    write("box.svg", 120, 100, "A wooden crate hanging from the rope", defs, "\n".join(body))
+    room.svg_blocks("box.svg", 120, 100, "A wooden crate hanging from the rope", defs, "\n".join(body))
     body = ['<ellipse cx="80" cy="62" rx="76" ry="8" fill="#2a1a0c" opacity="0.3"/>',
             f'<path d="M 6 50 L 60 30 L 66 44 L 12 62 Z" fill="url(#w)" {EDGE} stroke-width="3"/>',
             f'<path d="M 150 52 L 96 26 L 88 40 L 144 64 Z" fill="url(#w)" {EDGE} stroke-width="3"/>',
             f'<path d="M 44 60 L 120 56 L 120 66 L 44 68 Z" fill="url(#w)" {EDGE} stroke-width="3"/>',
             f'<path d="M 70 20 L 100 8 L 104 18 L 74 30 Z" fill="url(#w)" {EDGE} stroke-width="3"/>']
-    write("box_broken.svg", 160, 72, "The crate smashed on the floor", defs, "\n".join(body))
+    room.svg_blocks("box_broken.svg", 160, 72, "The crate smashed on the floor", defs, "\n".join(body))
 
 
 if __name__ == "__main__":
@@ -109,6 +99,6 @@ if __name__ == "__main__":
     rope()
     hook()
     box()
-    props.key("egypt").save(os.path.join(OUT, "key.svg"))
-    props.key_icon("egypt").save(os.path.join(OUT, "key_icon.svg"))
-    props.padlock("egypt").save(os.path.join(OUT, "padlock.svg"))
+    props.key("egypt").save(room.path("key.svg"))
+    props.key_icon("egypt").save(room.path("key_icon.svg"))
+    props.padlock("egypt").save(room.path("padlock.svg"))

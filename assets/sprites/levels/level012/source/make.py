@@ -8,27 +8,11 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
+from artkit.room import Room, linear, radial  # noqa: E402
 
-OUT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+room = Room(__file__)
+
 EDGE = 'stroke="#3a2614" stroke-opacity="0.7"'
-
-
-def write(name, width, height, about, defs, body):
-    with open(os.path.join(OUT, name), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-                f'viewBox="0 0 {width} {height}">\n<!-- {about} -->\n<defs>\n{defs}\n</defs>\n{body}\n</svg>\n')
-
-
-def linear(gid, x1, y1, x2, y2, stops):
-    s = "".join(f'<stop offset="{o}%" stop-color="{c}"/>' for o, c in stops)
-    return (f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{x1}" y1="{y1}" '
-            f'x2="{x2}" y2="{y2}">{s}</linearGradient>')
-
-
-def radial(gid, cx, cy, r, stops):
-    s = "".join(f'<stop offset="{o}%" stop-color="{c}"' + (f' stop-opacity="{a}"' if a is not None else '') + '/>'
-                for o, c, a in stops)
-    return f'<radialGradient id="{gid}" gradientUnits="userSpaceOnUse" cx="{cx}" cy="{cy}" r="{r}">{s}</radialGradient>'
 
 
 SAND = [(0, "#ecd39a"), (55, "#d9b56c"), (100, "#a8844a")]
@@ -76,13 +60,13 @@ DEFS = "\n".join([linear("lp", 0, 0, 0, 60, LAPIS), linear("sg", 0, 0, 80, 80, G
 
 
 def offerings():
-    write("plinth.svg", 130, 50, "The lapis plinth, first on the altar", DEFS, "\n".join(plinth(2, 2, 126, 46)))
-    write("scarab.svg", 90, 100, "The gold scarab, wings folded", DEFS, "\n".join(scarab_closed(45, 60, 1.2)))
-    write("scarab_open.svg", 160, 80, "The scarab on the altar, turquoise wings spread and a cup on its back",
+    room.svg_blocks("plinth.svg", 130, 50, "The lapis plinth, first on the altar", DEFS, "\n".join(plinth(2, 2, 126, 46)))
+    room.svg_blocks("scarab.svg", 90, 100, "The gold scarab, wings folded", DEFS, "\n".join(scarab_closed(45, 60, 1.2)))
+    room.svg_blocks("scarab_open.svg", 160, 80, "The scarab on the altar, turquoise wings spread and a cup on its back",
           DEFS, "\n".join(scarab_open(80, 44, 1.05)))
-    write("orb.svg", 90, 90, "The crystal ball", DEFS, "\n".join(orb(45, 45, 40)))
+    room.svg_blocks("orb.svg", 90, 90, "The crystal ball", DEFS, "\n".join(orb(45, 45, 40)))
     glow = radial("gw", 100, 100, 100, [(0, "#e9fffc", 0.95), (35, "#7fd6cf", 0.6), (100, "#2fa39a", 0)])
-    write("glow.svg", 200, 200, "The light of the charged ball", glow, '<circle cx="100" cy="100" r="100" fill="url(#gw)"/>')
+    room.svg_blocks("glow.svg", 200, 200, "The light of the charged ball", glow, '<circle cx="100" cy="100" r="100" fill="url(#gw)"/>')
 
 
 def altar():
@@ -93,7 +77,7 @@ def altar():
             '<path d="M 40 70 L 120 70 M 42 170 L 118 170" stroke="#2fa39a" stroke-width="6"/>',
             '<path d="M 80 90 L 96 120 L 80 150 L 64 120 Z" fill="#2a4d8f" ' + EDGE + ' stroke-width="2"/>',
             '<path d="M 16 14 L 90 14" stroke="#fff6d0" stroke-width="3" stroke-linecap="round" stroke-opacity="0.8"/>']
-    write("altar.svg", 160, 220, "The sandstone altar with a gold top", defs, "\n".join(body))
+    room.svg_blocks("altar.svg", 160, 220, "The sandstone altar with a gold top", defs, "\n".join(body))
 
 
 def fresco():
@@ -113,7 +97,7 @@ def fresco():
                 'stroke="#6b4a2b" stroke-width="2" stroke-linejoin="round"/>')
     body.append('<rect x="150" y="24" width="22" height="18" rx="3" fill="#4a4f55" stroke="#2a2d31" stroke-width="2"/>')
     body.append('<path d="M 154 24 L 154 18 C 154 10 168 10 168 18 L 168 24" fill="none" stroke="#4a4f55" stroke-width="4"/>')
-    write("fresco.svg", 200, 240, "A wall painting: the altar with the plinth, the scarab and the ball on it, and a "
+    room.svg_blocks("fresco.svg", 200, 240, "A wall painting: the altar with the plinth, the scarab and the ball on it, and a "
           "bolt from the ball to a lock", defs, "\n".join(body))
 
 
@@ -122,7 +106,7 @@ def shelf():
     body = [f'<rect x="2" y="2" width="176" height="20" rx="4" fill="url(#w)" {EDGE} stroke-width="3"/>',
             f'<path d="M 24 22 L 24 50 L 50 22 Z" fill="#6b4a2b" {EDGE} stroke-width="2"/>',
             f'<path d="M 156 22 L 156 50 L 130 22 Z" fill="#6b4a2b" {EDGE} stroke-width="2"/>']
-    write("shelf.svg", 180, 52, "A wooden wall shelf", defs, "\n".join(body))
+    room.svg_blocks("shelf.svg", 180, 52, "A wooden wall shelf", defs, "\n".join(body))
 
 
 def lightning():
@@ -130,7 +114,7 @@ def lightning():
     body = ['<path d="M 2 30 L 70 16 L 64 30 L 150 10 L 140 30 L 230 14 L 220 34 L 298 30 L 226 44 L 232 30 L 144 50 '
             'L 152 34 L 66 46 L 72 34 Z" fill="url(#l)" stroke="#2a4d8f" stroke-width="3" stroke-linejoin="round" '
             'stroke-opacity="0.8"/>']
-    write("lightning.svg", 300, 60, "A lightning bolt, drawn along +x", defs, "\n".join(body))
+    room.svg_blocks("lightning.svg", 300, 60, "A lightning bolt, drawn along +x", defs, "\n".join(body))
 
 
 def chains():
@@ -145,7 +129,7 @@ def chains():
     d.open_group("translate(88 40) scale(0.6)")
     props.draw_padlock(d, "egypt")
     d.close_group()
-    d.save(os.path.join(OUT, "chains.svg"))
+    room.save(d, "chains.svg")
 
 
 if __name__ == "__main__":

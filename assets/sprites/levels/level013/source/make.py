@@ -8,21 +8,11 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
+from artkit.room import Room, linear  # noqa: E402
 
-OUT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+room = Room(__file__)
+
 EDGE = 'stroke="#3a2614" stroke-opacity="0.7"'
-
-
-def write(name, width, height, about, defs, body):
-    with open(os.path.join(OUT, name), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-                f'viewBox="0 0 {width} {height}">\n<!-- {about} -->\n<defs>\n{defs}\n</defs>\n{body}\n</svg>\n')
-
-
-def linear(gid, x1, y1, x2, y2, stops):
-    s = "".join(f'<stop offset="{o}%" stop-color="{c}"/>' for o, c in stops)
-    return (f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{x1}" y1="{y1}" '
-            f'x2="{x2}" y2="{y2}">{s}</linearGradient>')
 
 
 SAND = [(0, "#ecd39a"), (55, "#d9b56c"), (100, "#a8844a")]
@@ -41,9 +31,9 @@ def niche():
             '<path d="M 20 46 L 180 46" stroke="#2a4d8f" stroke-width="5"/>',
             '<path d="M 30 70 L 170 70" stroke="#3a2614" stroke-width="6" stroke-opacity="0.5"/>',
             '<path d="M 12 12 L 188 12" stroke="#fff3cf" stroke-width="3" stroke-opacity="0.6"/>']
-    write("niche_frame.svg", 200, 300, "The stone surround of the wall niche, its opening left clear", defs, "\n".join(body))
+    room.svg_blocks("niche_frame.svg", 200, 300, "The stone surround of the wall niche, its opening left clear", defs, "\n".join(body))
     defs = linear("b", 0, 0, 0, 200, [(0, "#1a0f07"), (100, "#4a321b")])
-    write("niche_back.svg", 140, 200, "The dark back of the niche", defs,
+    room.svg_blocks("niche_back.svg", 140, 200, "The dark back of the niche", defs,
           '<rect x="0" y="0" width="140" height="200" fill="url(#b)"/>')
 
 
@@ -56,7 +46,7 @@ def chain():
     gold = d.lg(["#f6e8b5", "#e8c547", "#8a6f22"], 0, 180, 0, 232)
     d.path("M 30 178 A 26 26 0 1 0 30.01 178 Z M 30 190 A 14 14 0 1 1 29.99 190 Z", fill=gold, extra='fill-rule="evenodd"')
     d.shine("M 12 196 A 20 20 0 0 1 26 184", 3, 0.8)
-    d.save(os.path.join(OUT, "chain.svg"))
+    room.save(d, "chain.svg")
 
 
 def board(name, width, height, about):
@@ -72,7 +62,7 @@ def board(name, width, height, about):
         for x in (width * 0.35, width * 0.62):
             body.append(f'<path d="M {x:.0f} 14 L {x + 2:.0f} {height - 20}" stroke="#5a3a1e" stroke-width="2" stroke-opacity="0.6"/>')
         body.append(f'<path d="M 8 10 L 8 {height - 16}" stroke="#f0d6a8" stroke-width="3" stroke-linecap="round" stroke-opacity="0.6"/>')
-    write(name, width, height, about, g, "\n".join(body))
+    room.svg_blocks(name, width, height, about, g, "\n".join(body))
 
 
 def clips(name, width, height, about, spots):
@@ -82,7 +72,7 @@ def clips(name, width, height, about, spots):
     for x, y, w, h in spots:
         body.append(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="4" fill="url(#i)" {EDGE} stroke-width="3"/>')
         body.append(f'<circle cx="{x + w / 2}" cy="{y + 6}" r="3" fill="#d8dde2"/><circle cx="{x + w / 2}" cy="{y + h - 6}" r="3" fill="#d8dde2"/>')
-    write(name, width, height, about, defs, "\n".join(body))
+    room.svg_blocks(name, width, height, about, defs, "\n".join(body))
 
 
 if __name__ == "__main__":

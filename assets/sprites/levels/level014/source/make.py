@@ -3,26 +3,15 @@
 the SVGs one folder up."""
 import math
 import os
+import sys
 
-OUT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
+from artkit.room import Room, linear, radial  # noqa: E402
+
+room = Room(__file__)
+
 EDGE = 'stroke="#3a2614" stroke-opacity="0.7"'
-
-
-def write(name, width, height, about, defs, body):
-    with open(os.path.join(OUT, name), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-                f'viewBox="0 0 {width} {height}">\n<!-- {about} -->\n<defs>\n{defs}\n</defs>\n{body}\n</svg>\n')
-
-
-def linear(gid, x1, y1, x2, y2, stops):
-    s = "".join(f'<stop offset="{o}%" stop-color="{c}"/>' for o, c in stops)
-    return (f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{x1}" y1="{y1}" '
-            f'x2="{x2}" y2="{y2}">{s}</linearGradient>')
-
-
-def radial(gid, cx, cy, r, stops):
-    s = "".join(f'<stop offset="{o}%" stop-color="{c}"/>' for o, c in stops)
-    return f'<radialGradient id="{gid}" gradientUnits="userSpaceOnUse" cx="{cx}" cy="{cy}" r="{r}">{s}</radialGradient>'
 
 
 def polar(cx, cy, r, degrees):
@@ -62,7 +51,7 @@ def dial():
     body.append(f'<path d="M {x0:.1f} {y0:.1f} L {x1:.1f} {y1:.1f}" stroke="#6b4a2b" stroke-width="5" stroke-linecap="round"/>')
     body.append(f'<path d="M 38 52 A 58 58 0 0 1 80 24" fill="none" stroke="#fff3cf" stroke-width="4" '
                 f'stroke-linecap="round" stroke-opacity="0.6"/>')
-    write("dial.svg", 170, 170, "The stone dial behind a handle: lapis bands with gold notches from 55 degrees either way",
+    room.svg_blocks("dial.svg", 170, 170, "The stone dial behind a handle: lapis bands with gold notches from 55 degrees either way",
           defs, "\n".join(body))
 
 
@@ -81,7 +70,7 @@ def handle():
         '<path d="M 50 14 A 11 11 0 0 1 60 9" fill="none" stroke="#effffc" stroke-width="3.5" stroke-linecap="round" stroke-opacity="0.8"/>',
         '<path d="M 56 32 L 56 68" stroke="#fff6d0" stroke-width="3" stroke-linecap="round" stroke-opacity="0.7"/>',
     ]
-    write("handle.svg", 120, 160, "A handle: a gold bar with a turquoise knob, turning about its hub", defs, "\n".join(body))
+    room.svg_blocks("handle.svg", 120, 160, "A handle: a gold bar with a turquoise knob, turning about its hub", defs, "\n".join(body))
 
 
 if __name__ == "__main__":

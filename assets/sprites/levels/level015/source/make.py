@@ -7,26 +7,11 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
+from artkit.room import Room, linear, radial  # noqa: E402
 
-OUT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+room = Room(__file__)
+
 EDGE = 'stroke="#3a2614" stroke-opacity="0.7"'
-
-
-def write(name, width, height, about, defs, body):
-    with open(os.path.join(OUT, name), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-                f'viewBox="0 0 {width} {height}">\n<!-- {about} -->\n<defs>\n{defs}\n</defs>\n{body}\n</svg>\n')
-
-
-def linear(gid, x1, y1, x2, y2, stops):
-    s = "".join(f'<stop offset="{o}%" stop-color="{c}"/>' for o, c in stops)
-    return (f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{x1}" y1="{y1}" '
-            f'x2="{x2}" y2="{y2}">{s}</linearGradient>')
-
-
-def radial(gid, cx, cy, r, stops):
-    s = "".join(f'<stop offset="{o}%" stop-color="{c}"/>' for o, c in stops)
-    return f'<radialGradient id="{gid}" gradientUnits="userSpaceOnUse" cx="{cx}" cy="{cy}" r="{r}">{s}</radialGradient>'
 
 
 SAND = [(0, "#ecd39a"), (55, "#d9b56c"), (100, "#a8844a")]
@@ -47,7 +32,7 @@ def bricks():
                     f'stroke="#fff3cf" stroke-width="3" stroke-linecap="round" stroke-opacity="0.55"/></g>')
     body.append('<path d="M 60 20 L 68 34 L 62 44" fill="none" stroke="#3a2614" stroke-width="2.5" stroke-opacity="0.7"/>')
     body.append('<path d="M 150 88 L 140 100 L 146 114" fill="none" stroke="#3a2614" stroke-width="2.5" stroke-opacity="0.7"/>')
-    write("bricks.svg", 200, 140, "Four loose sandstone bricks, out of line, with dark gaps around them", defs, "\n".join(body))
+    room.svg_blocks("bricks.svg", 200, 140, "Four loose sandstone bricks, out of line, with dark gaps around them", defs, "\n".join(body))
 
 
 def hole():
@@ -57,7 +42,7 @@ def hole():
             f'fill="url(#h)" {EDGE} stroke-width="4"/>',
             '<path d="M 14 124 L 30 108 L 52 114 L 70 104 L 96 116 L 130 106 L 160 116 L 186 110 L 188 128 L 12 130 Z" '
             f'fill="url(#r)" {EDGE} stroke-width="2.5"/>']
-    write("hole.svg", 200, 140, "The dark gap the bricks left, a little rubble at its foot", defs, "\n".join(body))
+    room.svg_blocks("hole.svg", 200, 140, "The dark gap the bricks left, a little rubble at its foot", defs, "\n".join(body))
 
 
 def dust():
@@ -67,7 +52,7 @@ def dust():
     body = "\n".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#7e5a2c" opacity="0.8"/>'
                      f'<circle cx="{x - r * 0.25:.1f}" cy="{y - r * 0.25:.1f}" r="{r * 0.5:.1f}" fill="#f1dcaa"/>'
                      for x, y, r in dots)
-    write("dust.svg", 130, 140, "A trickle of sand dust", "", body)
+    room.svg_blocks("dust.svg", 130, 140, "A trickle of sand dust", "", body)
 
 
 def stick(name, width, height, about, transform):
@@ -80,7 +65,7 @@ def stick(name, width, height, about, transform):
             '<path d="M 12 48 L 12 250" stroke="#f0d6a8" stroke-width="3" stroke-linecap="round" stroke-opacity="0.6"/>'
             '<path d="M 9 14 L 9 34" stroke="#fff6d0" stroke-width="3" stroke-linecap="round" stroke-opacity="0.8"/>'
             '</g>')
-    write(name, width, height, about, defs, body)
+    room.svg_blocks(name, width, height, about, defs, body)
 
 
 def lock():
@@ -92,13 +77,13 @@ def lock():
     d.open_group("translate(20 20)")
     props.draw_keyhole(d, "egypt")
     d.close_group()
-    d.save(os.path.join(OUT, "lock.svg"))
+    room.save(d, "lock.svg")
     # The key turned in it: the kit's key seen end-on, only its bow standing out of the keyhole.
     d = props.new_doc("egypt", 110, 100, "The key turned in the lock, its bow standing out")
     d.open_group("translate(0 0)")
     props.draw_key(d, "egypt", shadow=False)
     d.close_group()
-    d.save(os.path.join(OUT, "key_in_lock.svg"))
+    room.save(d, "key_in_lock.svg")
 
 
 if __name__ == "__main__":
@@ -108,6 +93,6 @@ if __name__ == "__main__":
     stick("stick.svg", 40, 270, "A wooden staff with a gold cap and a turquoise band, leaning on the wall", "translate(3 0)")
     stick("stick_icon.svg", 130, 130, "Inventory icon of the staff, on the diagonal",
           "translate(65 65) rotate(45) scale(0.5) translate(-17 -137)")
-    props.key("egypt").save(os.path.join(OUT, "key.svg"))
-    props.key_icon("egypt").save(os.path.join(OUT, "key_icon.svg"))
+    props.key("egypt").save(room.path("key.svg"))
+    props.key_icon("egypt").save(room.path("key_icon.svg"))
     lock()

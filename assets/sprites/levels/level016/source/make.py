@@ -8,8 +8,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
 from artkit.glyphs import SYMBOLS  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
+
 LAPIS, GOLD, OCHRE, UMBER, TURQ, SAND = "#2a4d8f", "#e8c547", "#b8894a", "#6b4a2b", "#2fa39a", "#d9b56c"
 VALUES = ["star", "eye", "sun", "moon"]   # every button turns through these, in this order
 PAINTED = ["eye", "moon", "star", "sun"]  # what the painting shows, left to right
@@ -27,7 +29,7 @@ def painting():
     for i, name in enumerate(PAINTED):
         d.path(SYMBOLS[name], fill=LAPIS, sw=2, transform="translate(%d 64) scale(0.78)" % (64 + i * 84),
                extra='fill-rule="evenodd"')
-    d.save(os.path.join(OUT, "painting.svg"))
+    room.save(d, "painting.svg")
 
 
 def ledge():
@@ -37,10 +39,10 @@ def ledge():
     d.path("M 16 20 L %d 20 L %d %d L 4 %d Z" % (w - 16, w - 4, h - 20, h - 20),
            fill=d.lg(["#9a7040", UMBER, "#3d2a17"], 0, 0, 0, h), sw=4)
     d.path("M 16 20 L %d 20 L %d 30 L 18 30 Z" % (w - 16, w - 14), fill="#e8c547", sw=0, opacity=0.45)
-    d.save(os.path.join(OUT, "ledge.svg"))
+    room.save(d, "ledge.svg")
 
 
 for name in VALUES:
-    props.symbol_tile("egypt", name, colour=LAPIS).save(os.path.join(OUT, "button_%s.svg" % name))
+    props.symbol_tile("egypt", name, colour=LAPIS).save(room.path("button_%s.svg" % name))
 painting()
 ledge()

@@ -4,8 +4,14 @@ picture on the wall scrambled and whole), the close-up slab, its close control a
 behind the panel. Run from anywhere; writes the SVGs one folder up."""
 import math
 import os
+import sys
 
-OUT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
+from artkit.room import Room, linear  # noqa: E402
+
+room = Room(__file__)
+
 EDGE = "#2e3b2a"
 STONE = [(0, "#b7c495"), (55, "#8a9a6b"), (100, "#5d6c45")]
 MOSS = [(0, "#7d9a5f"), (60, "#4f6b3a"), (100, "#34482a")]
@@ -16,18 +22,6 @@ JADE = "#3fa37a"
 # The rings' outer radii in px (100 px a unit) and where each starts turned in the room.
 RADII = [(200, 320), (110, 200), (0, 110)]
 START_ANGLES = [120, 250, 70]
-
-
-def linear(gid, x1, y1, x2, y2, stops):
-    s = "".join(f'<stop offset="{o}%" stop-color="{c}"/>' for o, c in stops)
-    return (f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{x1}" y1="{y1}" x2="{x2}" '
-            f'y2="{y2}">{s}</linearGradient>')
-
-
-def write(name, w, h, about, defs, body):
-    with open(os.path.join(OUT, name), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-                f'<!-- {about} -->\n<defs>\n{defs}\n</defs>\n{body}\n</svg>\n')
 
 
 def ring_shapes(index, cx, cy, prefix):
@@ -81,7 +75,7 @@ def rings():
         r2 = RADII[i][1]
         size = 2 * r2 + 8
         c = size / 2
-        write(f"{name}.svg", size, size, f"Ring {i + 1} of the carved sun, drawn upright (its ray points up)",
+        room.svg_blocks(f"{name}.svg", size, size, f"Ring {i + 1} of the carved sun, drawn upright (its ray points up)",
               gradients("g", size), "\n".join(ring_shapes(i, c, c, "g")))
 
 
@@ -98,7 +92,7 @@ def framed(name, angles, about):
             f'<g transform="translate(30 30) scale(0.3030)">{"".join(inner)}</g>',
             f'<path d="M 110 8 L 150 8 L 130 30 Z" fill="url(#gu)" stroke="{EDGE}" stroke-opacity="0.7" '
             f'stroke-width="3"/>']
-    write(name, size, size, about, gradients("g", 660) + "\n" + linear("fr", 0, 0, size, size, CLAY), "\n".join(body))
+    room.svg_blocks(name, size, size, about, gradients("g", 660) + "\n" + linear("fr", 0, 0, size, size, CLAY), "\n".join(body))
 
 
 def slab():
@@ -115,7 +109,7 @@ def slab():
             f'stroke-width="4"/>',
             f'<path d="M {c - 40} {size - 18} L {c + 40} {size - 18} L {c} {size - 52} Z" fill="#5d6c45" '
             f'stroke="{EDGE}" stroke-opacity="0.7" stroke-width="3"/>']
-    write("panel.svg", size, size, "The close-up slab: a round bed for the rings, a gold marker at the top",
+    room.svg_blocks("panel.svg", size, size, "The close-up slab: a round bed for the rings, a gold marker at the top",
           linear("sl", 0, 0, size, size, STONE) + "\n" + linear("su", 0, 0, 80, 60, SUN), "\n".join(body))
 
 
@@ -124,12 +118,12 @@ def close():
             '<path d="M 38 38 L 82 82 M 82 38 L 38 82" stroke="#fff3d6" stroke-width="12" stroke-linecap="round"/>',
             '<path d="M 30 34 Q 44 18 66 16" fill="none" stroke="#ffffff" stroke-opacity="0.5" stroke-width="5" '
             'stroke-linecap="round"/>']
-    write("close.svg", 120, 120, "The panel's close control: a clay button with a cross",
+    room.svg_blocks("close.svg", 120, 120, "The panel's close control: a clay button with a cross",
           linear("cl", 0, 0, 120, 120, CLAY), "\n".join(body))
 
 
 def veil():
-    write("shadow.svg", 100, 100, "The veil that darkens the room behind the panel", "",
+    room.svg_blocks("shadow.svg", 100, 100, "The veil that darkens the room behind the panel", "",
           '<rect x="0" y="0" width="100" height="100" fill="#0c120a" opacity="0.72"/>')
 
 

@@ -8,14 +8,16 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.dirname(HERE)
+room = Room(__file__)
+
 THEME = "maya"
 SYMBOLS = ["sun", "moon", "star", "eye", "wave"]  # the buttons, left to right
 SEQUENCE = [2, 0, 3, 1]  # the order to press them (the template's `sequence`)
 
 for name in SYMBOLS:
-    props.symbol_tile(THEME, name).save(os.path.join(OUT, "button_%s.svg" % name))
+    props.symbol_tile(THEME, name).save(room.path("button_%s.svg" % name))
 
 # The carving: a clay tablet with the symbols in the order they are pressed, read like a page
 # (top row, then bottom row), each over one to four dots.
@@ -32,7 +34,7 @@ for step, button in enumerate(SEQUENCE):
     for k in range(dots):
         cx = x + 54 + (k - (dots - 1) / 2) * 24
         d.circle(cx, y + 124, 9, fill="#f2b233", sw=2)
-d.save(os.path.join(OUT, "carving.svg"))
+room.save(d, "carving.svg")
 
 # The low altar the buttons sit on, standing out from the floor.
 w, h = 920, 200
@@ -40,4 +42,4 @@ d = props.new_doc(THEME, w, h, "The low stone altar under the row of buttons")
 d.contact(w / 2, h - 14, w / 2 - 20, 12)
 d.rect(10, 30, w - 20, h - 54, fill=d.lg(["#b7c495", "#8a9a6b", "#5d6c45"], 0, 30, 0, h - 24), rx=16, sw=4)
 d.rect(10, 30, w - 20, 26, fill="#dfe8c4", rx=12, sw=0, opacity=0.35)
-d.save(os.path.join(OUT, "altar.svg"))
+room.save(d, "altar.svg")

@@ -9,8 +9,10 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import geometry  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.dirname(HERE)
+room = Room(__file__)
+
 EDGE = "#2e3b2a"
 TILE = 200
 N = 3
@@ -52,12 +54,6 @@ def poly(points, fill, dx=0, dy=0, scale=1.0):
     return '<path d="%s Z" fill="%s"/>' % (d, fill)
 
 
-def write(name, w, h, about, body):
-    with open(os.path.join(OUT, name), "w") as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n<!-- %s -->\n%s\n</svg>\n'
-                % (w, h, w, h, about, body))
-
-
 shapes = picture()
 for row in range(N):
     for col in range(N):
@@ -71,18 +67,18 @@ for row in range(N):
                     'stroke-width="4"/>' % (TILE - 4, TILE - 4, EDGE))
         body.append('<path d="M 10 12 L %d 12" stroke="#ffffff" stroke-opacity="0.3" stroke-width="4" '
                     'stroke-linecap="round"/>' % (TILE - 20))
-        write("tile_%d.svg" % (row * N + col), TILE, TILE, "Tile %d of the sun mask (row %d, column %d)" % (row * N + col, row, col),
-              "\n".join(body))
+        room.svg_blocks("tile_%d.svg" % (row * N + col), TILE, TILE, "Tile %d of the sun mask (row %d, column %d)" % (row * N + col, row, col),
+              None, "\n".join(body))
 
 # The painting of the whole mask on the wall: 240 px square in a clay frame.
 s = 200 / FULL
 body = ['<rect x="2" y="2" width="236" height="236" rx="14" fill="#b5653a" stroke="%s" stroke-opacity="0.7" stroke-width="4"/>' % EDGE]
 body.append('<g transform="translate(20 20)">%s</g>' % "".join(poly(p, f, 0, 0, s) for p, f in shapes))
 body.append('<rect x="20" y="20" width="200" height="200" fill="none" stroke="%s" stroke-width="3"/>' % EDGE)
-write("painting.svg", 240, 240, "The painting of the whole sun mask: how the tiles belong", "\n".join(body))
+room.svg_blocks("painting.svg", 240, 240, "The painting of the whole sun mask: how the tiles belong", None, "\n".join(body))
 
 # The tray the tiles sit in.
 W = FULL + 60
-write("tray.svg", W, W, "The stone tray under the nine tiles",
-      '<rect x="4" y="4" width="%d" height="%d" rx="24" fill="#8a9a6b" stroke="%s" stroke-opacity="0.7" stroke-width="6"/>'
+room.svg_blocks("tray.svg", W, W, "The stone tray under the nine tiles",
+      None, '<rect x="4" y="4" width="%d" height="%d" rx="24" fill="#8a9a6b" stroke="%s" stroke-opacity="0.7" stroke-width="6"/>'
       '<rect x="26" y="26" width="%d" height="%d" rx="8" fill="#1f2a1b"/>' % (W - 8, W - 8, EDGE, W - 52, W - 52))

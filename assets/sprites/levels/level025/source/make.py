@@ -5,8 +5,14 @@ room that opens it, the stele that gives the three numbers, the close control an
 from anywhere; writes the SVGs one folder up."""
 import math
 import os
+import sys
 
-OUT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
+from artkit.room import Room, linear  # noqa: E402
+
+room = Room(__file__)
+
 EDGE = "#2e3b2a"
 INK = "#2e3b2a"
 STONE = [(0, "#b7c495"), (55, "#8a9a6b"), (100, "#5d6c45")]
@@ -14,18 +20,6 @@ CLAY = [(0, "#d9895a"), (60, "#b5653a"), (100, "#7c3f21")]
 JADE = [(0, "#7fd1a8"), (60, "#3fa37a"), (100, "#236b4c")]
 SUN = [(0, "#ffd970"), (60, "#f2b233"), (100, "#b97c14")]
 CLUE = [4, 7, 10]  # the stele: the first dial's value, then the pair
-
-
-def linear(gid, x1, y1, x2, y2, stops):
-    s = "".join(f'<stop offset="{o}%" stop-color="{c}"/>' for o, c in stops)
-    return (f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{x1}" y1="{y1}" x2="{x2}" '
-            f'y2="{y2}">{s}</linearGradient>')
-
-
-def write(name, w, h, about, defs, body):
-    with open(os.path.join(OUT, name), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-                f'<!-- {about} -->\n<defs>\n{defs}\n</defs>\n{body}\n</svg>\n')
 
 
 def numeral(n, cx, cy, s=1.0, ink=INK):
@@ -59,7 +53,7 @@ def dial(name, grad, about):
         x1, y1 = c + math.sin(math.radians(a + 15)) * 76, c - math.cos(math.radians(a + 15)) * 76
         x2, y2 = c + math.sin(math.radians(a + 15)) * 140, c - math.cos(math.radians(a + 15)) * 140
         body.append(f'<path d="M {x1:.1f} {y1:.1f} L {x2:.1f} {y2:.1f}" stroke="{EDGE}" stroke-opacity="0.5" stroke-width="3"/>')
-    write(name, size, size, about, linear("d", 0, 0, size, size, grad) + "\n" + linear("s", 100, 100, 200, 200, SUN), "\n".join(body))
+    room.svg_blocks(name, size, size, about, linear("d", 0, 0, size, size, grad) + "\n" + linear("s", 100, 100, 200, 200, SUN), "\n".join(body))
 
 
 dial("dial_first.svg", CLAY, "The first dial (clay): twelve numerals round the rim, 0 at the top")
@@ -73,7 +67,7 @@ for i in range(3):
     ring = "#b5653a" if i == 0 else "#3fa37a"
     body.append(f'<circle cx="{cx}" cy="240" r="138" fill="#26301f" stroke="{ring}" stroke-width="8"/>')
     body.append(f'<path d="M {cx - 26} 34 L {cx + 26} 34 L {cx} 70 Z" fill="url(#su)" stroke="{EDGE}" stroke-opacity="0.7" stroke-width="3"/>')
-write("panel.svg", w, h, "The close-up slab of three dials, a gold marker over each",
+room.svg_blocks("panel.svg", w, h, "The close-up slab of three dials, a gold marker over each",
       linear("sl", 0, 0, w, h, STONE) + "\n" + linear("su", 0, 30, 0, 70, SUN), "\n".join(body))
 
 # The calendar stone in the room: a round relief with a small dial picture, the panel's tap target.
@@ -82,7 +76,7 @@ for i, g in enumerate(["#b5653a", "#3fa37a", "#3fa37a"]):
     body.append(f'<circle cx="{50 + i * 60}" cy="118" r="26" fill="{g}" stroke="{EDGE}" stroke-width="3"/>')
     body.append(f'<path d="M {50 + i * 60 - 8} 78 L {50 + i * 60 + 8} 78 L {50 + i * 60} 88 Z" fill="#f2b233"/>')
 body.append('<path d="M 40 40 Q 70 20 110 18" fill="none" stroke="#ffffff" stroke-opacity="0.4" stroke-width="6" stroke-linecap="round"/>')
-write("stone.svg", 220, 220, "The calendar stone beside the door: three little dials, tap to look closer",
+room.svg_blocks("stone.svg", 220, 220, "The calendar stone beside the door: three little dials, tap to look closer",
       linear("st", 0, 0, 220, 220, STONE), "\n".join(body))
 
 # The stele with the three numbers: a clay-framed 4 over two jade-framed numbers.
@@ -94,10 +88,10 @@ for k, n in enumerate(CLUE[1:]):
     y = 140 + k * 84
     body.append(f'<rect x="40" y="{y}" width="120" height="72" rx="12" fill="#efe0c0" stroke="#3fa37a" stroke-width="8"/>')
     body += numeral(n, 100, y + 34, 1.2)
-write("stele.svg", w, h, "The stele: the clay dial's number, then the two jade dials' numbers", linear("cl", 0, 0, w, h, CLAY), "\n".join(body))
+room.svg_blocks("stele.svg", w, h, "The stele: the clay dial's number, then the two jade dials' numbers", linear("cl", 0, 0, w, h, CLAY), "\n".join(body))
 
 body = ['<circle cx="60" cy="60" r="54" fill="url(#cb)" stroke="#2e3b2a" stroke-opacity="0.7" stroke-width="4"/>',
         '<path d="M 38 38 L 82 82 M 82 38 L 38 82" stroke="#fff3d6" stroke-width="12" stroke-linecap="round"/>']
-write("close.svg", 120, 120, "The panel's close control: a clay button with a cross", linear("cb", 0, 0, 120, 120, CLAY), "\n".join(body))
-write("shadow.svg", 100, 100, "The veil that darkens the room behind the panel", "",
+room.svg_blocks("close.svg", 120, 120, "The panel's close control: a clay button with a cross", linear("cb", 0, 0, 120, 120, CLAY), "\n".join(body))
+room.svg_blocks("shadow.svg", 100, 100, "The veil that darkens the room behind the panel", "",
       '<rect x="0" y="0" width="100" height="100" fill="#0c120a" opacity="0.72"/>')

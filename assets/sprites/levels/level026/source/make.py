@@ -11,16 +11,14 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "ar
 from artkit import props  # noqa: E402
 from artkit.glyphs import glyph_path  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
+
 TH = theme("maya")
 STONE, MOSS, SHADE, CLAY, JADE, SUN = "#8a9a6b", "#4f6b3a", "#2e3b2a", "#b5653a", "#3fa37a", "#f2b233"
 CODE = "472"          # the keypad's code in the template: carved in the box, left to right
 PIECE = 96            # px: a piece is a little under one unit
-
-
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
 
 
 def box():
@@ -36,7 +34,7 @@ def box():
     # the rim band that holds the three indicators
     d.rect(110, 14, 220, 38, fill=d.vshade(MOSS, 14, 52, 0.3, 0.3), rx=10, sw=2)
     d.shine("M 24 14 L 180 14", 4, 0.4)
-    save(d, "box.svg")
+    room.save(d, "box.svg")
 
 
 def piece_shape(d, kind, cx, cy, s, colour):
@@ -61,22 +59,22 @@ def pieces():
     for kind, colour in PIECES:
         d = props.new_doc("maya", PIECE, PIECE, "Box piece: a %s" % kind)
         piece_shape(d, kind, PIECE / 2, PIECE / 2, PIECE / 100.0, colour)
-        save(d, "piece_%s.svg" % kind)
+        room.save(d, "piece_%s.svg" % kind)
         m = props.new_doc("maya", 30, 30, "Indicator mark of the %s" % kind)
         piece_shape(m, kind, 15, 15, 0.3, colour)
-        save(m, "mark_%s.svg" % kind)
+        room.save(m, "mark_%s.svg" % kind)
 
 
 def knob():
     d = props.new_doc("maya", 120, 120, "Joystick knob: a sun-metal ball")
     d.circle(60, 60, 40, fill=d.rg([TH.tint(SUN, 0.6), SUN, TH.shade(SUN, 0.45)], 46, 44, 52), sw=4)
     d.shine("M 40 44 C 46 34 56 30 64 30", 5, 0.7)
-    save(d, "knob.svg")
+    room.save(d, "knob.svg")
     b = props.new_doc("maya", 200, 140, "The knob's stone base with its groove")
     b.contact(100, 126, 92, 12, 0.3)
     b.ellipse(100, 70, 94, 60, fill=b.shade(STONE, (6, 10, 194, 130)), sw=4)
     b.ellipse(100, 70, 62, 38, fill=b.vshade(SHADE, 32, 108, 0.2, 0.3), sw=3)
-    save(b, "knob_base.svg")
+    room.save(b, "knob_base.svg")
 
 
 def selector(direction):
@@ -85,7 +83,7 @@ def selector(direction):
     sx = -1 if direction == "left" else 1
     arrow = [(-28, 0), (-6, -15), (-6, -6), (26, -6), (26, 6), (-6, 6), (-6, 15)]
     d.poly([(70 - x * sx, 40 + y) for x, y in arrow], fill=TH.tint(SUN, 0.3), sw=3)
-    save(d, "switch_%s.svg" % direction)
+    room.save(d, "switch_%s.svg" % direction)
 
 
 def slab():
@@ -98,7 +96,7 @@ def slab():
             d.rect(x - 22, y - 22, 44, 44, fill=d.shade(MOSS, (x - 22, y - 22, x + 22, y + 22)), rx=8, sw=2)
             d.circle(x, y, 7, fill=SUN, sw=0)
     d.shine("M 20 14 L 150 14", 4, 0.4)
-    save(d, "slab.svg")
+    room.save(d, "slab.svg")
 
 
 box()

@@ -10,15 +10,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
+
 TH = theme("maya")
 STONE, MOSS, SHADE, CLAY, SUN = "#8a9a6b", "#4f6b3a", "#2e3b2a", "#b5653a", "#f2b233"
 STEEL, GRIP, BRASS = "#8d96a0", "#6b3a22", "#d9a93a"
-
-
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
 
 
 def chest():
@@ -28,12 +26,12 @@ def chest():
     d.rect(16, 40, 228, 70, fill=d.vshade(TH.shade(CLAY, 0.55), 40, 110, 0.1, 0.2), rx=6, sw=3)
     d.rect(6, 10, 248, 18, fill=d.vshade(TH.tint(CLAY, 0.2), 10, 28, 0.3, 0.2), rx=8, sw=3)
     d.shine("M 16 18 L 140 18", 4, 0.4)
-    save(d, "chest.svg")
+    room.save(d, "chest.svg")
     w = props.new_doc("maya", 230, 70, "The chest's drawer with its ring pull")
     w.rect(4, 4, 222, 62, fill=w.shade(TH.tint(CLAY, 0.1), (4, 4, 226, 66)), rx=6, sw=3)
     w.rect(14, 12, 202, 46, fill=w.vshade(TH.shade(CLAY, 0.4), 12, 58, 0.1, 0.2), rx=4, sw=2)
     w.circle(20, 35, 11, fill=None, stroke=BRASS, sw=6)
-    save(w, "drawer.svg")
+    room.save(w, "drawer.svg")
 
 
 def draw_revolver(d, ox, oy, s, loaded):
@@ -55,17 +53,17 @@ def revolvers():
     for loaded in (False, True):
         d = props.new_doc("maya", 130, 95, "Revolver, %s" % ("loaded" if loaded else "empty"))
         draw_revolver(d, 4, 4, 1.0, loaded)
-        save(d, "revolver%s.svg" % ("_loaded" if loaded else ""))
+        room.save(d, "revolver%s.svg" % ("_loaded" if loaded else ""))
         i = props.new_doc("maya", 130, 130, "Revolver icon, %s" % ("loaded" if loaded else "empty"))
         draw_revolver(i, 2, 22, 1.05, loaded)
         if loaded:
             for k in range(3):
                 i.rect(84 + k * 14, 96, 10, 26, fill=BRASS, rx=4, sw=2)
-        save(i, "revolver%s_icon.svg" % ("_loaded" if loaded else ""))
+        room.save(i, "revolver%s_icon.svg" % ("_loaded" if loaded else ""))
     f = props.new_doc("maya", 90, 70, "Muzzle flash")
     f.poly([(0, 35), (40, 8), (36, 26), (88, 20), (48, 36), (86, 54), (36, 46), (40, 64)], fill=SUN, stroke="#c0571e", sw=3)
     f.circle(22, 35, 12, fill="#fff6cc", sw=0)
-    save(f, "flash.svg")
+    room.save(f, "flash.svg")
 
 
 def bullets():
@@ -73,20 +71,20 @@ def bullets():
     d.rect(6, 26, 24, 40, fill=d.hshade(BRASS, 6, 30), rx=3, sw=3)
     d.path("M 6 28 C 6 10 12 4 18 4 C 24 4 30 10 30 28 Z", fill=d.hshade("#b87333", 6, 30), sw=3)
     d.shine("M 12 32 L 12 60", 3, 0.6)
-    save(d, "bullet.svg")
+    room.save(d, "bullet.svg")
     i = props.new_doc("maya", 130, 130, "Bullet icon")
     i.open_group(transform="translate(65 65) rotate(35) translate(-22 -50)")
     i.rect(6, 40, 32, 56, fill=i.hshade(BRASS, 6, 38), rx=4, sw=3)
     i.path("M 6 42 C 6 16 14 6 22 6 C 30 6 38 16 38 42 Z", fill=i.hshade("#b87333", 6, 38), sw=3)
     i.close_group()
-    save(i, "bullet_icon.svg")
+    room.save(i, "bullet_icon.svg")
 
 
 def ledge():
     d = props.new_doc("maya", 200, 44, "Wall ledge")
     d.rect(4, 4, 192, 20, fill=d.shade(STONE, (4, 4, 196, 24)), rx=5, sw=3)
     d.path("M 30 24 L 40 40 L 160 40 L 170 24 Z", fill=SHADE, sw=2)
-    save(d, "ledge.svg")
+    room.save(d, "ledge.svg")
 
 
 def plank():
@@ -95,7 +93,7 @@ def plank():
     for x in (20, 260):
         d.circle(x, 28, 6, fill=STEEL, sw=2)
     d.path("M 40 20 C 90 16 150 24 220 18", stroke="#5a3a1e", sw=3)
-    save(d, "plank.svg")
+    room.save(d, "plank.svg")
 
 
 chest()
@@ -103,4 +101,4 @@ revolvers()
 bullets()
 ledge()
 plank()
-props.padlock("maya").save(os.path.join(OUT, "padlock.svg"))
+props.padlock("maya").save(room.path("padlock.svg"))

@@ -11,8 +11,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
+
 TH = theme("maya")
 STONE, MOSS, SHADE, CLAY, SUN = "#8a9a6b", "#4f6b3a", "#2e3b2a", "#b5653a", "#f2b233"
 COLOURS = {"blue": "#2f6fd0", "yellow": "#f0cf2a", "red": "#c8382c",
@@ -21,10 +23,6 @@ MARKS = {"blue": ["circle"], "yellow": ["triangle"], "red": ["square"],
          "orange": ["triangle", "square"], "green": ["circle", "triangle"], "purple": ["square", "circle"]}
 INK = "#1f2a1a"
 BOTTLE_SCALE = 1.4
-
-
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
 
 
 def mark(d, kind, cx, cy, r, fill="#f4ecd8"):
@@ -60,7 +58,7 @@ def bottle(name, liquid):
         marks(d, MARKS[name], 35, 81, 7)
     d.shine("M 16 60 C 14 66 14 74 16 82", 4, 0.6)
     d.close_group()
-    save(d, "bottle_%s.svg" % (name if liquid else "empty"))
+    room.save(d, "bottle_%s.svg" % (name if liquid else "empty"))
 
 
 def cauldron():
@@ -72,11 +70,11 @@ def cauldron():
     d.ellipse(140, 50, 128, 30, fill=d.vshade(SHADE, 20, 80, 0.1, 0.3), sw=4)
     d.path("M 40 100 C 80 120 200 120 240 100", stroke=MOSS, sw=6)
     d.shine("M 30 70 C 34 100 50 124 70 138", 5, 0.4)
-    save(d, "cauldron.svg")
+    room.save(d, "cauldron.svg")
     w = props.new_doc("maya", 236, 50, "Water surface (white: the game tints it)")
     w.ellipse(118, 25, 114, 22, fill=w.rg(["#ffffff", "#f2f2f2", "#d0d0d0"], 100, 18, 120), sw=0)
     w.path("M 60 24 C 80 18 100 18 120 24", stroke="#ffffff", sw=4, opacity=0.8)
-    save(w, "water.svg")
+    room.save(w, "water.svg")
 
 
 def cups():
@@ -89,10 +87,10 @@ def cups():
         marks(d, MARKS[name], 50, 56, 11)
         for k in range(i + 1):
             d.circle(50 + (k - i / 2.0) * 16, 88, 5, fill="#f4ecd8", stroke=INK, sw=2)
-        save(d, "cup_%d.svg" % (i + 1))
+        room.save(d, "cup_%d.svg" % (i + 1))
         f = props.new_doc("maya", 84, 22, "Cup %d filled: %s" % (i + 1, name))
         f.ellipse(42, 11, 38, 8, fill=f.rg([TH.tint(COLOURS[name], 0.4), COLOURS[name]], 36, 8, 40), sw=2)
-        save(f, "fill_%d.svg" % (i + 1))
+        room.save(f, "fill_%d.svg" % (i + 1))
 
 
 def shelf(name, width):
@@ -100,7 +98,7 @@ def shelf(name, width):
     d.rect(4, 4, width - 8, 22, fill=d.shade(STONE, (4, 4, width - 4, 26)), rx=5, sw=3)
     for x in (24, width - 24):
         d.path("M %d 26 L %d 38 L %d 38 L %d 26 Z" % (x - 10, x - 6, x + 6, x + 10), fill=SHADE, sw=2)
-    save(d, name)
+    room.save(d, name)
 
 
 bottle("empty", False)

@@ -10,15 +10,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
+
 TH = theme("maya")
 STONE, MOSS, SHADE, SUN = "#8a9a6b", "#4f6b3a", "#2e3b2a", "#f2b233"
 RED, BLUE, PURPLE = "#c8382c", "#2f6fd0", "#8a3fb8"
-
-
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
 
 
 def triangle(d, cx, cy, r, colour):
@@ -38,11 +36,11 @@ def gems():
         d.circle(40, 40, 36, fill=TH.shade(SHADE, 0.2), sw=2)
         draw(d)
         d.shine("M 28 26 C 32 22 38 20 44 20", 3, 0.6)
-        save(d, "gem_%s.svg" % name)
+        room.save(d, "gem_%s.svg" % name)
     d = props.new_doc("maya", 80, 80, "Unlit gem socket")
     d.circle(40, 40, 36, fill=TH.shade(SHADE, 0.2), sw=2)
     d.circle(40, 40, 22, fill=None, stroke=STONE, sw=4, opacity=0.6)
-    save(d, "gem_socket.svg")
+    room.save(d, "gem_socket.svg")
 
 
 def tablet():
@@ -50,7 +48,7 @@ def tablet():
     d.rect(4, 4, 512, 122, fill=d.shade(STONE, (4, 4, 516, 126)), rx=14, sw=4)
     d.rect(20, 18, 480, 94, fill=d.vshade(MOSS, 18, 112, 0.2, 0.35), rx=10, sw=2)
     d.shine("M 20 10 L 200 10", 4, 0.4)
-    save(d, "tablet.svg")
+    room.save(d, "tablet.svg")
 
 
 def stone(name, colour, shape):
@@ -60,12 +58,12 @@ def stone(name, colour, shape):
     d.rect(22, 22, 126, 92, fill=d.vshade(TH.tint(STONE, 0.15), 22, 114, 0.3, 0.25), rx=12, sw=2)
     shape(d, 85, 68, 34, colour)
     d.shine("M 30 20 L 110 20", 4, 0.5)
-    save(d, "stone_%s.svg" % name)
+    room.save(d, "stone_%s.svg" % name)
 
 
 def indicators():
-    props.cell("maya", on=True).save(os.path.join(OUT, "indicator_on.svg"))
-    props.cell("maya", on=False).save(os.path.join(OUT, "indicator_off.svg"))
+    props.cell("maya", on=True).save(room.path("indicator_on.svg"))
+    props.cell("maya", on=False).save(room.path("indicator_off.svg"))
 
 
 def chain():
@@ -77,7 +75,7 @@ def chain():
     d.close_group()
     d.circle(55, h + 44, 34, fill=None, stroke=TH.shade(SUN, 0.3), sw=14)
     d.circle(55, h + 44, 34, fill=None, stroke=SUN, sw=8)
-    save(d, "chain.svg")
+    room.save(d, "chain.svg")
 
 
 gems()
