@@ -12,8 +12,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "ar
 from artkit import props  # noqa: E402
 from artkit.glyphs import glyph_path  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
 TH = theme("davinci")
 PARCHMENT, SIENNA, WALNUT, BRONZE, SKY, INK = "#e9d8b4", "#a0522d", "#5e3b22", "#b08d57", "#7fa6c9", "#3b2f2f"
 LEATHER = "#7a3b22"
@@ -21,10 +22,6 @@ LEATHER = "#7a3b22"
 # digits read by pips: 3 9 7 4, the keypad's code in the template.
 NOTES = [("pinned", "9", 2, "gears"), ("wing", "4", 4, "wing"), ("screw", "3", 1, "screw"), ("circle", "7", 3, "circle")]
 NOTE_W, NOTE_H = 220, 270
-
-
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
 
 
 def pips(d, count, x, y):
@@ -70,7 +67,7 @@ def note(name, digit, count, kind):
     sketch(d, kind)
     if pinned:
         d.circle(NOTE_W / 2, 24, 12, fill=d.rg([TH.tint(SIENNA, 0.5), SIENNA, TH.shade(SIENNA, 0.4)], 104, 20, 14), sw=2)
-    save(d, "note_%s.svg" % name)
+    room.save(d, "note_%s.svg" % name)
 
 
 def easel():
@@ -83,7 +80,7 @@ def easel():
     d.rect(34, 54, 272, 312, fill=d.vshade(TH.shade(WALNUT, 0.25), 54, 366, 0.1, 0.2), rx=4, sw=2)
     d.rect(0, 372, 340, 26, fill=d.vshade(WALNUT, 372, 398, 0.3, 0.3), rx=5, sw=3)
     d.shine("M 30 46 L 200 46", 4, 0.35)
-    save(d, "easel.svg")
+    room.save(d, "easel.svg")
 
 
 def portfolio():
@@ -95,7 +92,7 @@ def portfolio():
     for x in (40, 340):
         d.line([(x, 120), (x, 270)], stroke=TH.shade(LEATHER, 0.3), sw=3)
     d.shine("M 24 20 L 200 20", 4, 0.3)
-    save(d, "portfolio.svg")
+    room.save(d, "portfolio.svg")
 
 
 def plate():
@@ -107,7 +104,7 @@ def plate():
             d.circle(28 + k * 14, y + 18, 5, fill=SIENNA, sw=1.5)
         d.rect(92, y, 52, 36, fill=d.vshade(TH.shade(BRONZE, 0.5), y, y + 36, 0.1, 0.2), rx=5, sw=2)
     d.shine("M 20 12 L 120 12", 4, 0.5)
-    save(d, "plate.svg")
+    room.save(d, "plate.svg")
 
 
 def main():

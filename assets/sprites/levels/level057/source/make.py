@@ -13,18 +13,15 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
 TH = theme("davinci")
 PARCHMENT, SIENNA, WALNUT, BRONZE, SKY, INK = "#e9d8b4", "#a0522d", "#5e3b22", "#b08d57", "#7fa6c9", "#3b2f2f"
 GRASS, SUN, STONE = "#7d8a4a", "#f0c35a", "#9a8f7a"
 TILE = 130      # px per tile: 1.3 units
 SIDE = 3        # tiles per side
 PIC = TILE * SIDE
-
-
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
 
 
 def scene(d, sketch):
@@ -80,7 +77,7 @@ def tiles():
             scene(d, False)
             d.close_group()
             d.rect(1.5, 1.5, TILE - 3, TILE - 3, fill=None, stroke=TH.shade(WALNUT, 0.2), sw=3)
-            save(d, "tile_%d%d.svg" % (r, c))
+            room.save(d, "tile_%d%d.svg" % (r, c))
 
 
 def framed(name, sketch, comment):
@@ -92,7 +89,7 @@ def framed(name, sketch, comment):
     scene(d, sketch)
     d.close_group()
     d.rect(border, border, PIC * 2 // 3, PIC * 2 // 3, fill=None, stroke=TH.shade(WALNUT, 0.3), sw=3)
-    save(d, name)
+    room.save(d, name)
 
 
 def study():
@@ -103,7 +100,7 @@ def study():
     d.close_group()
     d.rect(8, 8, 160, 160, fill=None, stroke=TH.shade(SIENNA, 0.3), sw=3)
     d.circle(88, 14, 8, fill=SIENNA, sw=2)
-    save(d, "study.svg")
+    room.save(d, "study.svg")
 
 
 def table():
@@ -113,14 +110,14 @@ def table():
     # the tray the tiles lie in: local (0, -0.6) is its middle
     d.rect(300 - 212, 440 - 212, 424, 424, fill=d.vshade(TH.shade(WALNUT, 0.45), 228, 652, 0.1, 0.1), rx=8, sw=4)
     d.shine("M 30 18 L 360 18", 5, 0.35)
-    save(d, "table.svg")
+    room.save(d, "table.svg")
 
 
 def highlight():
     d = props.new_doc("davinci", 150, 150, "Glow under a selected tile")
     d.rect(2, 2, 146, 146, fill="#fff6dc", rx=10, sw=0)
     d.rect(10, 10, 130, 130, fill=SUN, rx=6, sw=0)
-    save(d, "highlight.svg")
+    room.save(d, "highlight.svg")
 
 
 def main():

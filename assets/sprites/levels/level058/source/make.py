@@ -11,15 +11,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
 TH = theme("davinci")
 PARCHMENT, SIENNA, WALNUT, BRONZE, SKY, INK = "#e9d8b4", "#a0522d", "#5e3b22", "#b08d57", "#7fa6c9", "#3b2f2f"
 STEEL = "#b9c2c9"
-
-
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
 
 
 def shield():
@@ -34,7 +31,7 @@ def shield():
         d.line([(110, 118), (110 + 44 * math.cos(a), 118 + 44 * math.sin(a))], stroke=SKY, sw=5)
     d.circle(110, 118, 12, fill=BRONZE, sw=3)
     d.shine("M 40 40 C 60 34 80 30 104 28", 5, 0.5)
-    save(d, "shield.svg")
+    room.save(d, "shield.svg")
 
 
 def sword():
@@ -46,7 +43,7 @@ def sword():
     d.rect(22, 30, 16, 56, fill=d.vshade(WALNUT, 30, 86, 0.3, 0.3), rx=4, sw=3)
     d.circle(30, 22, 14, fill=d.rg([TH.tint(BRONZE, 0.5), BRONZE, TH.shade(BRONZE, 0.4)], 26, 18, 16), sw=3)
     d.shine("M 24 110 L 24 250", 3, 0.6)
-    save(d, "sword.svg")
+    room.save(d, "sword.svg")
 
 
 def chest():
@@ -55,25 +52,25 @@ def chest():
         d.open_group(transform="scale(1.3)")
         props.draw_chest(d, "davinci", opened=opened)
         d.close_group()
-        save(d, "chest_%s.svg" % ("open" if opened else "shut"))
+        room.save(d, "chest_%s.svg" % ("open" if opened else "shut"))
 
 
 def lock_and_chain():
     d = props.new_doc("davinci", 140, 180, "Padlock on the chest's chain")
     props.draw_padlock(d, "davinci")
-    save(d, "padlock.svg")
+    room.save(d, "padlock.svg")
     d = props.new_doc("davinci", 100, 160, "Keyhole plate on the padlock")
     props.draw_keyhole(d, "davinci")
-    save(d, "keyhole.svg")
+    room.save(d, "keyhole.svg")
     w, h = props.chain_size(7)
     d = props.new_doc("davinci", w, h, "Chain across the chest")
     props.draw_chain(d, "davinci", links=7)
-    save(d, "chain.svg")
+    room.save(d, "chain.svg")
 
 
 def key():
-    props.key("davinci").save(os.path.join(OUT, "key.svg"))
-    props.key_icon("davinci").save(os.path.join(OUT, "key_icon.svg"))
+    room.save(props.key("davinci"), "key.svg")
+    room.save(props.key_icon("davinci"), "key_icon.svg")
 
 
 def crowbar(size, name, comment, icon=False):
@@ -88,7 +85,7 @@ def crowbar(size, name, comment, icon=False):
            fill=d.vshade(TH.shade(STEEL, 0.25), -26, 18, 0.4, 0.35), sw=3)
     d.path("M -80 6 L -92 0 L -88 12 L -80 18 Z", fill=TH.shade(STEEL, 0.35), sw=2)
     d.close_group()
-    save(d, name)
+    room.save(d, name)
 
 
 def handle(name, comment, size=(110, 110)):
@@ -99,7 +96,7 @@ def handle(name, comment, size=(110, 110)):
     d.circle(c, h / 2, w * 0.42, fill=None, stroke=TH.shade(BRONZE, 0.4), sw=2)
     d.circle(c, h * 0.14, w * 0.12, fill=d.rg([TH.tint(BRONZE, 0.5), BRONZE], c - 4, h * 0.1, w * 0.14), sw=3)
     d.shine("M %s %s A %s %s 0 0 1 %s %s" % (c - w * 0.36, h * 0.42, w * 0.4, w * 0.4, c - w * 0.1, h * 0.1), 3, 0.6)
-    save(d, name)
+    room.save(d, name)
 
 
 def socket():
@@ -107,7 +104,7 @@ def socket():
     d.rect(6, 6, 78, 118, fill=d.shade(BRONZE, (6, 6, 84, 124)), rx=12, sw=3)
     d.circle(45, 30, 12, fill=TH.shade(WALNUT, 0.5), sw=2)
     d.circle(45, 30, 5, fill=INK, sw=0)
-    save(d, "socket.svg")
+    room.save(d, "socket.svg")
 
 
 def main():

@@ -11,21 +11,18 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
 TH = theme("davinci")
 PARCHMENT, SIENNA, WALNUT, BRONZE, SKY, INK = "#e9d8b4", "#a0522d", "#5e3b22", "#b08d57", "#7fa6c9", "#3b2f2f"
 # The lenses the door wants lit, row by row from the top (the template's `required`).
 PATTERN = ["101", "010", "110"]
 
 
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
-
-
 def cells():
     for on in (False, True):
-        props.cell("davinci", on=on).save(os.path.join(OUT, "lens_%s.svg" % ("lit" if on else "dark")))
+        room.save(props.cell("davinci", on=on), "lens_%s.svg" % ("lit" if on else "dark"))
 
 
 def panel():
@@ -33,7 +30,7 @@ def panel():
     d.rect(6, 6, 368, 368, fill=d.shade(BRONZE, (6, 6, 374, 374)), rx=18, sw=4)
     d.rect(24, 24, 332, 332, fill=d.vshade(TH.shade(WALNUT, 0.3), 24, 356, 0.1, 0.2), rx=10, sw=3)
     d.shine("M 24 14 L 240 14", 5, 0.45)
-    save(d, "panel.svg")
+    room.save(d, "panel.svg")
 
 
 def plank():
@@ -43,7 +40,7 @@ def plank():
         d.circle(x, 45, 9, fill=d.rg([TH.tint(BRONZE, 0.5), BRONZE], x - 3, 42, 10), sw=2)
     d.line([(60, 30), (360, 34)], stroke=TH.shade(WALNUT, 0.3), sw=2)
     d.line([(70, 58), (340, 55)], stroke=TH.shade(WALNUT, 0.3), sw=2)
-    save(d, "plank.svg")
+    room.save(d, "plank.svg")
 
 
 def shutter():
@@ -53,7 +50,7 @@ def shutter():
         y = 20 + k * 38
         d.rect(16, y, 228, 30, fill=d.vshade(TH.tint(WALNUT, 0.12), y, y + 30, 0.3, 0.3), rx=4, sw=2)
     d.rect(110, 230, 40, 18, fill=BRONZE, rx=4, sw=2)
-    save(d, "shutter.svg")
+    room.save(d, "shutter.svg")
 
 
 def sketch():
@@ -71,7 +68,7 @@ def sketch():
                     a = k * math.pi / 4
                     d.line([(cx + 17 * math.cos(a), cy + 17 * math.sin(a)), (cx + 22 * math.cos(a), cy + 22 * math.sin(a))],
                            stroke=ink, sw=2)
-    save(d, "sketch.svg")
+    room.save(d, "sketch.svg")
 
 
 def cover():
@@ -79,7 +76,7 @@ def cover():
     d.rect(4, 4, 352, 352, fill="#dfe9f2", sw=2, opacity=0.12)
     d.shine("M 30 80 L 110 20", 6, 0.35)
     d.shine("M 60 110 L 150 40", 3, 0.25)
-    save(d, "cover.svg")
+    room.save(d, "cover.svg")
 
 
 def chain():
@@ -91,7 +88,7 @@ def chain():
     cx = (w + 40) / 2
     d.circle(cx, h + 30, 24, fill=None, stroke=BRONZE, sw=9)
     d.circle(cx, h + 30, 24, fill=None, stroke=TH.shade(BRONZE, 0.4), sw=2)
-    save(d, "chain.svg")
+    room.save(d, "chain.svg")
 
 
 def main():

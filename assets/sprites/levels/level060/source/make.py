@@ -13,8 +13,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "ar
 from artkit import props  # noqa: E402
 from artkit.glyphs import SYMBOLS, SYMBOL_NAMES  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
 TH = theme("davinci")
 PARCHMENT, SIENNA, WALNUT, BRONZE, SKY, INK = "#e9d8b4", "#a0522d", "#5e3b22", "#b08d57", "#7fa6c9", "#3b2f2f"
 EVENODD = 'fill-rule="evenodd"'
@@ -24,10 +25,6 @@ R = 1.2
 PLACES = [(0, -0.6), (-1.2, 0.6), (-2.4, -0.6), (-1.2, -1.8), (2.4, -0.6), (1.2, 0.6), (1.2, -1.8)]
 PIECE_COLOURS = [SIENNA, SKY, "#7d8a4a", "#c98b2b", "#8a5a9a", "#3f7f7a", "#b84a4a"]
 DISC_R = 172  # px
-
-
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
 
 
 def symbol(d, k, cx, cy, scale, colour):
@@ -42,7 +39,7 @@ def pieces():
         d.circle(45, 45, 42, fill=d.rg([TH.tint(PARCHMENT, 0.5), PARCHMENT, TH.shade(PARCHMENT, 0.3)], 34, 32, 52), sw=3)
         d.circle(45, 45, 35, fill=None, stroke=TH.shade(BRONZE, 0.2), sw=3)
         symbol(d, k, 45, 45, 0.8, colour)
-        save(d, "piece_%d.svg" % k)
+        room.save(d, "piece_%d.svg" % k)
 
 
 def disc(name, comment):
@@ -61,13 +58,13 @@ def disc(name, comment):
     d.poly([(c - 24, 6), (c + 24, 6), (c, 52)], fill="#f6f1e6", sw=4)
     d.poly([(c - 11, 12), (c + 11, 12), (c, 34)], fill=SIENNA, sw=0)
     d.shine("M %s %s A %s %s 0 0 1 %s %s" % (c - 120, c - 110, DISC_R - 8, DISC_R - 8, c - 10, 14), 5, 0.45)
-    save(d, name)
+    room.save(d, name)
 
 
 def pointer():
     d = props.new_doc("davinci", 60, 50, "Fixed pointer over a disc's home notch")
     d.poly([(6, 6), (54, 6), (30, 44)], fill=d.shade(WALNUT, (6, 6, 54, 44)), sw=3)
-    save(d, "pointer.svg")
+    room.save(d, "pointer.svg")
 
 
 def button():
@@ -76,7 +73,7 @@ def button():
     # the arrow on the cap: an arc turning left with its head
     d.path("M 88 40 A 20 10 0 1 0 60 50", fill=None, stroke="#f6f1e6", sw=5)
     d.poly([(52, 42), (66, 48), (54, 58)], fill="#f6f1e6", sw=0)
-    save(d, "button.svg")
+    room.save(d, "button.svg")
 
 
 def board():
@@ -84,7 +81,7 @@ def board():
     d.rect(6, 6, 748, 748, fill=d.shade(WALNUT, (6, 6, 754, 754), 0.3, 0.35), rx=26, sw=5)
     d.rect(28, 28, 704, 704, fill=d.vshade(TH.tint(WALNUT, 0.1), 28, 732, 0.12, 0.25), rx=16, sw=3)
     d.shine("M 30 16 L 400 16", 5, 0.35)
-    save(d, "board.svg")
+    room.save(d, "board.svg")
 
 
 def study():
@@ -103,13 +100,13 @@ def study():
         d.circle(px, py, 17, fill="#f6f1e6", stroke=ink, sw=2)
         symbol(d, k, px, py, 0.36, PIECE_COLOURS[k])
     d.circle(150, 12, 6, fill=SIENNA, sw=2)
-    save(d, "study.svg")
+    room.save(d, "study.svg")
 
 
 def veil():
     d = props.new_doc("davinci", 100, 100, "The veil that darkens the room behind the panel")
     d.rect(0, 0, 100, 100, fill="#120c07", sw=0, opacity=0.6)
-    save(d, "veil.svg")
+    room.save(d, "veil.svg")
 
 
 def main():
