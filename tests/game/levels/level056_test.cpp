@@ -22,7 +22,7 @@ using Game::Levels::Level056::Level056Keyboard;
 using Game::Levels::Level056::Level056Tip;
 
 TEST(Level056TemplateTest, ADaVinciRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level056.json", "Level056", Game::LevelController::LevelType::DaVinci,
+    ExpectRoomTemplate("templates/levels/level056.json", Game::LevelController::LevelType::DaVinci,
                        {"ShowWing", "ShowScrew", "ShowCircle", "EnterCode"});
 }
 

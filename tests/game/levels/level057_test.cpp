@@ -26,7 +26,7 @@ using Game::Levels::Level057::Level057Controller;
 using Game::Puzzles::TilePictureModel;
 
 TEST(Level057TemplateTest, ADaVinciRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level057.json", "Level057", Game::LevelController::LevelType::DaVinci,
+    ExpectRoomTemplate("templates/levels/level057.json", Game::LevelController::LevelType::DaVinci,
                        {"TapPicture", "FixTiles"});
 }
 

@@ -33,7 +33,7 @@ using Game::Levels::Level058::Level058Sword;
 using Game::Puzzles::ItemChainModel;
 
 TEST(Level058TemplateTest, ADaVinciRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level058.json", "Level058", Game::LevelController::LevelType::DaVinci,
+    ExpectRoomTemplate("templates/levels/level058.json", Game::LevelController::LevelType::DaVinci,
                        {"PullLeftSword", "PullRightSword", "TakeKey", "UnlockChest", "SlideChest", "TakeCrowbar",
                         "BreakChain", "TakeHandle", "FitHandle"});
 }

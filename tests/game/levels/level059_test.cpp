@@ -21,7 +21,7 @@ namespace {
 using Game::Levels::Level017::Level017Controller;
 
 TEST(Level059TemplateTest, ADaVinciRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level059.json", "Level059", Game::LevelController::LevelType::DaVinci,
+    ExpectRoomTemplate("templates/levels/level059.json", Game::LevelController::LevelType::DaVinci,
                        {"PullChain", "SlidePlank", "LightLenses"});
 }
 

@@ -25,7 +25,7 @@ using Game::Levels::Level060::Level060Controller;
 using Game::Puzzles::InterlockingDiscsModel;
 
 TEST(Level060TemplateTest, ADaVinciRoomWithOneHintPerStepInOrder) {
-    ExpectRoomTemplate("templates/levels/level060.json", "Level060", Game::LevelController::LevelType::DaVinci, {"TurnDiscs"});
+    ExpectRoomTemplate("templates/levels/level060.json", Game::LevelController::LevelType::DaVinci, {"TurnDiscs"});
 }
 
 const char* const BUTTONS[] = {"PanelHolder/Panel/ButtonLeft", "PanelHolder/Panel/ButtonRight"};
