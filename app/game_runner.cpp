@@ -39,6 +39,7 @@
 #include "engine/prefs/preference_store.hpp"
 #include "engine/prefs/preferences.hpp"
 #include "engine/render/draw_on_change_device.hpp"
+#include "engine/render/frame_hold.hpp"
 #include "engine/render/raster_worker.hpp"
 #include "engine/render/image_io.hpp"
 #include "engine/render/scene_renderer.hpp"
@@ -190,7 +191,11 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
     engine::ConnectWindowInput(*window, world.GetSystem<engine::InputSystem>());
     platform.KeepScreenOn();
     // Rooms behind closed gates rasterise their pictures on a worker (headless runs keep doing it on the spot).
-    world.GetSystem<engine::RasterWorker>().enabled = true;
+    auto& rasters = world.GetSystem<engine::RasterWorker>();
+    rasters.enabled = true;
+    // In free play every picture is made there, from the menu's first frame on, and a frame whose
+    // pictures are not in yet is not shown. Watched scripts and screenshots draw every frame whole.
+    rasters.deferAll = !walkthrough && !options.monkey && options.screenshot.empty();
     // Built once the window has given the screen its real size: the camera fits itself to it.
     if (int status = 0; !BootOrExplain(world, boot, status)) return status;
     if (options.level) StartLevel(*options.level);
@@ -267,6 +272,8 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
     // A recorded play runs in the fixed steps of a walkthrough, at their real pace, so that its
     // replay meets every step on the same frame.
     const bool fixedSteps = !options.record.empty();
+    engine::FrameHold hold;
+    const auto started = last;
     while (window->PollEvents() && !platform.quitRequested()) {
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
@@ -277,7 +284,8 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
             std::this_thread::sleep_until(due);
         }
         world.Step(dt);
-        bool changed = renderer.enabled && shown.FinishFrame();
+        bool changed = renderer.enabled &&
+                       hold.Finish(shown, rasters, std::chrono::duration<double>(Clock::now() - started).count());
         ++frame;
         bool lastFrame = options.frames && frame >= *options.frames;
         if (lastFrame && !options.screenshot.empty()) SaveShot(shown, options.screenshot);
@@ -288,7 +296,8 @@ int RunWindowed(engine::World& world, const Options& options, engine::PlatformSe
         if (lastFrame) break;
     }
     engine::Log::Info("Frames shown: " + std::to_string(shown.framesDrawn()) + " new, " +
-                      std::to_string(shown.framesSkipped()) + " unchanged");
+                      std::to_string(shown.framesSkipped()) + " unchanged, " + std::to_string(shown.framesHeld()) +
+                      " held for pictures");
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // What loading a room costs behind the gates: its template read and instantiated by a fresh asset
 // manager (every sprite parsed for the first time) and every picture in it rasterised at the scale
-// of a 540x960 phone (0.5). One benchmark per room of the shipped level list, by level id.
+// of a 540x960 phone (0.5). One benchmark per room of the shipped level list, by level id, labelled
+// with its template: `--benchmark_filter=RoomLoad/level031$` times one room.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -48,6 +49,7 @@ void BM_RoomLoad(benchmark::State& state, const std::string& path) {
             }
     }
     state.counters["pictures"] = static_cast<double>(pictures);
+    state.SetLabel(path);
 }
 
 const bool REGISTERED = [] {

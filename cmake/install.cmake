@@ -13,7 +13,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${ROOMLOCK_DATA_DEST
         PATTERN __pycache__ EXCLUDE
         PATTERN "*.md" EXCLUDE
         PATTERN "*.py" EXCLUDE)
-install(DIRECTORY ${ROOMLOCK_SOUNDS_DIR}/ DESTINATION ${ROOMLOCK_DATA_DESTINATION}/sounds FILES_MATCHING PATTERN "*.wav")
+install(DIRECTORY ${ROOMLOCK_SOUNDS_DIR}/ DESTINATION ${ROOMLOCK_DATA_DESTINATION}/sounds FILES_MATCHING PATTERN "*.wav" PATTERN "*.ogg")
 
 # The desktop: menu entry, icons (rendered sizes and the scalable original), software-centre
 # metadata, manual page.

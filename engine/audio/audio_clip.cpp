@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -36,7 +37,28 @@ bool CheckShape(const std::string& name, size_t sampleCount, int channels, int s
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate)
-    : _name(std::move(name)), _samples(std::move(samples)), _channels(channels), _sampleRate(sampleRate) {}
+    : _name(std::move(name)),
+      _samples(std::move(samples)),
+      _frames(_samples.size() / static_cast<size_t>(channels)),
+      _channels(channels),
+      _sampleRate(sampleRate) {}
+
+std::shared_ptr<AudioClip> AudioClip::FromStream(std::string name, size_t frames, int channels, int sampleRate,
+                                                 StreamOpener open, std::string& error) {
+    if (!open) {
+        error = "audio clip '" + name + "': no stream";
+        return nullptr;
+    }
+    if (frames > MAX_SAMPLES || !CheckShape(name, frames * static_cast<size_t>(std::max(channels, 1)), channels,
+                                            sampleRate, error)) {
+        if (error.empty()) error = "audio clip '" + name + "': too long (" + std::to_string(frames) + " frames)";
+        return nullptr;
+    }
+    std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), {}, channels, sampleRate));
+    clip->_frames = frames;
+    clip->_open = std::move(open);
+    return clip;
+}
 
 std::int16_t AudioClip::ToPcm16(float value) {
     if (std::isnan(value)) return 0;
@@ -62,7 +84,7 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::span<co
 }
 
 float AudioClip::Sample(size_t frame, int channel) const {
-    if (frame >= frameCount() || channel < 0 || channel >= _channels) return 0.0f;
+    if (frame >= _samples.size() / static_cast<size_t>(_channels) || channel < 0 || channel >= _channels) return 0.0f;
     return static_cast<float>(_samples[frame * static_cast<size_t>(_channels) + static_cast<size_t>(channel)]) /
            32768.0f;
 }

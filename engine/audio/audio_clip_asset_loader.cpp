@@ -1,6 +1,7 @@
 // Sound clips are assets: WAV and OGG files under sounds/ (most of them made by the build's
 // sound synthesiser into the generated assets folder).
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -12,9 +13,18 @@ namespace engine {
 
 namespace {
 
+// Ogg files at least this long are music: streamed, never decoded whole (a minute of stereo PCM is
+// about 10 MB, and the device would hold a second copy).
+constexpr double STREAMED_SECONDS = 10;
+
 std::shared_ptr<AudioClip> LoadClipAsset(AssetLoadContext& ctx) {
     std::string error;
     const std::string& bytes = ctx.bytes();
+    if (ctx.file().extension() == ".ogg") {
+        auto clip = OpenStreamedAudioClip(std::make_shared<const std::string>(bytes), ctx.file().stem().string(), error);
+        if (clip && clip->length() >= STREAMED_SECONDS) return clip;
+        error.clear();  // short or unreadable: decoded whole below, which reports what is wrong
+    }
     auto clip = LoadAudioClipFromMemory(std::as_bytes(std::span(bytes.data(), bytes.size())),
                                         ctx.file().stem().string(), error);
     if (!clip) ctx.Error(error);

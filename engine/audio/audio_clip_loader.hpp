@@ -22,7 +22,14 @@ std::shared_ptr<AudioClip> LoadAudioClip(const std::string& path, std::string& e
 std::shared_ptr<AudioClip> LoadAudioClipFromMemory(std::span<const std::byte> bytes, const std::string& name,
                                                    std::string& error);
 
-// Writes 16-bit PCM WAV for a ".wav" path and Vorbis for ".ogg" (quality about 0.5). False and `error`
+// A streamed clip over an encoded file kept in memory (the music themes): only the header is read
+// here; each reader decodes its own way through `bytes`. `name` names the clip and appears in
+// errors (a file that is no sound, an unsupported shape, an unknown length).
+std::shared_ptr<AudioClip> OpenStreamedAudioClip(std::shared_ptr<const std::string> bytes, const std::string& name,
+                                                 std::string& error);
+
+// Writes 16-bit PCM WAV for a ".wav" path and Vorbis for ".ogg" (quality about 0.5); a streamed clip
+// cannot be written. False and `error`
 // on failure; a failed write leaves no file behind.
 bool SaveAudioClip(const AudioClip& clip, const std::string& path, std::string& error);
 

@@ -191,7 +191,66 @@ std::shared_ptr<AudioClip> Decode(std::span<const std::byte> bytes, const std::s
     return clip;
 }
 
+// One reader of a streamed clip: its own decoder over the shared encoded bytes.
+class SndfileStream : public AudioStream {
+public:
+    static std::unique_ptr<SndfileStream> Open(std::shared_ptr<const std::string> bytes, SF_INFO& info) {
+        std::unique_ptr<SndfileStream> stream(new SndfileStream(std::move(bytes)));
+        SF_VIRTUAL_IO io{MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell};
+        stream->_file = sf_open_virtual(&io, SFM_READ, &info, &stream->_reader);
+        if (!stream->_file) return nullptr;
+        stream->_channels = info.channels;
+        return stream;
+    }
+    ~SndfileStream() override {
+        if (_file) sf_close(_file);
+    }
+    size_t Read(std::span<std::int16_t> out) override {
+        const sf_count_t frames = static_cast<sf_count_t>(out.size() / static_cast<size_t>(_channels));
+        const sf_count_t got = sf_readf_short(_file, out.data(), frames);
+        return got > 0 ? static_cast<size_t>(got) : 0;
+    }
+    bool Seek(size_t frame) override { return sf_seek(_file, static_cast<sf_count_t>(frame), SEEK_SET) >= 0; }
+
+private:
+    explicit SndfileStream(std::shared_ptr<const std::string> bytes)
+        : _bytes(std::move(bytes)), _reader{std::as_bytes(std::span(_bytes->data(), _bytes->size())), 0} {}
+
+    std::shared_ptr<const std::string> _bytes;
+    MemoryReader _reader;
+    SNDFILE* _file = nullptr;
+    int _channels = 1;
+};
+
 }  // namespace
+
+std::shared_ptr<AudioClip> OpenStreamedAudioClip(std::shared_ptr<const std::string> bytes, const std::string& name,
+                                                 std::string& error) {
+    const std::string label = "sound '" + name + "'";
+    if (!bytes || bytes->empty()) {
+        error = label + ": empty file";
+        return nullptr;
+    }
+    SF_INFO info{};
+    if (!SndfileStream::Open(bytes, info)) {
+        error = label + ": not a readable sound file (" + sf_strerror(nullptr) + ")";
+        return nullptr;
+    }
+    if (!(info.frames > 0 && info.frames != SF_COUNT_MAX)) {
+        error = label + ": its length is unknown, so it cannot be streamed";
+        return nullptr;
+    }
+    std::string shapeError;
+    auto clip = AudioClip::FromStream(
+        name, static_cast<size_t>(info.frames), info.channels, info.samplerate,
+        [bytes] {
+            SF_INFO again{};
+            return std::unique_ptr<AudioStream>(SndfileStream::Open(bytes, again));
+        },
+        shapeError);
+    if (!clip) error = label + ": " + shapeError;
+    return clip;
+}
 
 std::shared_ptr<AudioClip> LoadAudioClipFromMemory(std::span<const std::byte> bytes, const std::string& name,
                                                    std::string& error) {
@@ -205,6 +264,10 @@ std::shared_ptr<AudioClip> LoadAudioClip(const std::string& path, std::string& e
 }
 
 bool SaveAudioClip(const AudioClip& clip, const std::string& path, std::string& error) {
+    if (clip.streamed()) {
+        error = "cannot write sound file '" + path + "': '" + clip.name() + "' is streamed and holds no samples";
+        return false;
+    }
     const std::string extension = Lower(std::filesystem::path(path).extension().string());
     SF_INFO info{};
     info.samplerate = clip.sampleRate();
@@ -231,8 +294,17 @@ bool SaveAudioClip(const AudioClip& clip, const std::string& path, std::string& 
         double quality = 0.5;
         sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
     }
+    // In pieces: the Vorbis encoder analyses what it is given in one go, and a long clip at once
+    // overruns the stack of a worker thread.
+    constexpr sf_count_t PIECE_FRAMES = 4096;
     const auto frames = static_cast<sf_count_t>(clip.frameCount());
-    sf_count_t written = sf_writef_short(file, clip.samples().data(), frames);
+    sf_count_t written = 0;
+    while (written < frames) {
+        const sf_count_t n = std::min(PIECE_FRAMES, frames - written);
+        const sf_count_t done = sf_writef_short(file, clip.samples().data() + written * clip.channels(), n);
+        if (done != n) break;
+        written += done;
+    }
     int closeResult = sf_close(file);
     std::error_code ec;
     if (written != frames || closeResult != 0) {

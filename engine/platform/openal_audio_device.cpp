@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -35,7 +36,10 @@ public:
 
     ~OpenAlDevice() override {
         MakeCurrent();
-        for (auto& [id, v] : _voices) alDeleteSources(1, &v.source);
+        for (auto& [id, v] : _voices) {
+            alDeleteSources(1, &v.source);
+            if (!v.queue.empty()) alDeleteBuffers(static_cast<ALsizei>(v.queue.size()), v.queue.data());
+        }
         for (auto& [clip, b] : _buffers) alDeleteBuffers(1, &b.buffer);
         alGetError();
         if (alcGetCurrentContext() == _context) alcMakeContextCurrent(nullptr);
@@ -61,7 +65,9 @@ public:
         if (_directChannels && _channels == 2) alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
         if (!Check("setting up a source")) return 0;
         VoiceId id = _nextId++;
-        _voices.emplace(id, Voice{source, nullptr});
+        Voice v;
+        v.source = source;
+        _voices.emplace(id, std::move(v));
         return id;
     }
 
@@ -81,6 +87,8 @@ public:
     void SetLoop(VoiceId voice, bool loop) override {
         Voice* v = Find(voice);
         if (!v) return;
+        v->loop = loop;
+        if (v->stream) return;  // a streamed voice loops by reading its clip again
         MakeCurrent();
         alSourcei(v->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
         Check("setting loop");
@@ -91,6 +99,11 @@ public:
         if (!v || !clip || _failed) return;
         MakeCurrent();
         alSourceStop(v->source);
+        if (clip->streamed()) {
+            StartStream(*v, clip, offset);
+            return;
+        }
+        if (v->stream) Detach(*v);
         if (v->clip != clip) {
             Detach(*v);
             ALuint buffer = AcquireBuffer(clip);
@@ -99,6 +112,7 @@ public:
             alSourcei(v->source, AL_BUFFER, static_cast<ALint>(buffer));
             if (!Check("attaching a sound")) return;
         }
+        alSourcei(v->source, AL_LOOPING, v->loop ? AL_TRUE : AL_FALSE);
         const auto last = static_cast<long long>(clip->frameCount()) - 1;
         const auto frame = std::clamp(std::llround(offset * clip->sampleRate()), 0LL, last);
         alSourcei(v->source, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
@@ -106,11 +120,16 @@ public:
         Check("starting a sound");
     }
 
+    // Streamed voices are refilled as time passes (the system advances every frame) and before
+    // a loopback render.
+    void Advance(double) override { PumpStreams(); }
+
     void Stop(VoiceId voice) override {
         Voice* v = Find(voice);
         if (!v) return;
         MakeCurrent();
         alSourceStop(v->source);
+        v->streaming = false;
         Check("stopping a sound");
     }
 
@@ -121,6 +140,8 @@ public:
         ALint state = AL_STOPPED;
         alGetSourcei(v->source, AL_SOURCE_STATE, &state);
         if (!Check("reading a source's state")) return false;
+        // A stream that ran dry for a moment (a long frame) is still playing: the next pump restarts it.
+        if (v->stream) return v->streaming && (state == AL_PLAYING || state == AL_PAUSED || !v->queuedFrames.empty());
         return state == AL_PLAYING || state == AL_PAUSED;
     }
 
@@ -132,6 +153,11 @@ public:
         alGetSourcei(v->source, AL_SOURCE_STATE, &state);
         alGetSourcei(v->source, AL_SAMPLE_OFFSET, &frame);
         if (!Check("reading a source's position")) return 0;
+        if (v->stream) {
+            if (!v->streaming || v->queuedFrames.empty()) return 0;
+            const size_t at = (v->queueStart + static_cast<size_t>(std::max(frame, 0))) % v->clip->frameCount();
+            return static_cast<double>(at) / v->clip->sampleRate();
+        }
         if (state != AL_PLAYING && state != AL_PAUSED) return 0;
         return static_cast<double>(frame) / v->clip->sampleRate();
     }
@@ -153,6 +179,7 @@ public:
     bool Render(std::span<float> out) override {
         if (!_render || _failed || out.size() % static_cast<size_t>(_channels) != 0) return false;
         MakeCurrent();
+        PumpStreams();
         _render(_device, out.data(), static_cast<ALCsizei>(out.size() / static_cast<size_t>(_channels)));
         return alcGetError(_device) == ALC_NO_ERROR;
     }
@@ -168,9 +195,21 @@ public:
     std::string failure() const override { return _failure; }
 
 private:
+    // A streamed clip plays through a few short buffers queued on its source, refilled as they finish.
+    static constexpr int STREAM_BUFFERS = 4;
+    static constexpr double STREAM_BUFFER_SECONDS = 0.5;
+
     struct Voice {
         ALuint source = 0;
-        std::shared_ptr<const AudioClip> clip;  // what the source's buffer holds
+        std::shared_ptr<const AudioClip> clip;  // what the source's buffer holds (or streams)
+        bool loop = false;
+        // Streamed clips only.
+        std::unique_ptr<AudioStream> stream;
+        std::vector<ALuint> queue;           // its buffers
+        std::vector<size_t> queuedFrames;    // frames of each buffer on the source, oldest first
+        size_t queueStart = 0;               // the clip frame at which the oldest queued buffer starts
+        size_t nextFrame = 0;                // the clip frame the reader gives next
+        bool streaming = false;              // started and neither stopped nor at the end
     };
     struct Buffer {
         ALuint buffer = 0;
@@ -243,8 +282,114 @@ private:
         return buffer;
     }
 
+    // Reads up to one buffer of the stream (round to the start when looping) in the output's
+    // channel count into `buffer`; the frames read (0 at the end of a clip that does not loop).
+    size_t FillBuffer(Voice& v, ALuint buffer) {
+        const AudioClip& clip = *v.clip;
+        const size_t want = static_cast<size_t>(STREAM_BUFFER_SECONDS * clip.sampleRate());
+        const size_t channels = static_cast<size_t>(clip.channels());
+        _streamScratch.resize(want * channels);
+        size_t got = 0;
+        bool rewound = false;
+        while (got < want) {
+            const size_t n = v.stream->Read(std::span<std::int16_t>(_streamScratch.data() + got * channels, (want - got) * channels));
+            got += n;
+            v.nextFrame += n;
+            if (got == want) break;
+            // The end (or damaged data): round again when looping, once per buffer at most.
+            if (!v.loop || rewound || !v.stream->Seek(0)) break;
+            rewound = true;
+            v.nextFrame = 0;
+        }
+        if (got == 0) return 0;
+        std::span<const std::int16_t> data(_streamScratch.data(), got * channels);
+        std::vector<std::int16_t>& converted = _streamConverted;
+        if (clip.channels() == 1 && _channels == 2) {
+            converted.resize(got * 2);
+            for (size_t i = 0; i < got; ++i) converted[2 * i] = converted[2 * i + 1] = data[i];
+            data = converted;
+        } else if (clip.channels() == 2 && _channels == 1) {
+            converted.resize(got);
+            for (size_t i = 0; i < got; ++i)
+                converted[i] = static_cast<std::int16_t>((int{data[2 * i]} + int{data[2 * i + 1]}) / 2);
+            data = converted;
+        }
+        alBufferData(buffer, _channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data.data(),
+                     static_cast<ALsizei>(data.size_bytes()), clip.sampleRate());
+        return got;
+    }
+
+    void StartStream(Voice& v, const std::shared_ptr<const AudioClip>& clip, double offset) {
+        if (v.clip != clip || !v.stream) {
+            Detach(v);
+            v.stream = clip->OpenStream();
+            if (!v.stream) {
+                Fail("cannot open the stream of '" + clip->name() + "'");
+                return;
+            }
+            v.clip = clip;
+            v.queue.resize(STREAM_BUFFERS);
+            alGenBuffers(STREAM_BUFFERS, v.queue.data());
+            if (!Check("creating stream buffers")) return;
+        }
+        alSourceStop(v.source);
+        alSourcei(v.source, AL_LOOPING, AL_FALSE);
+        alSourcei(v.source, AL_BUFFER, 0);  // empties the queue
+        v.queuedFrames.clear();
+        const auto last = static_cast<long long>(clip->frameCount()) - 1;
+        const auto frame = static_cast<size_t>(std::clamp(std::llround(offset * clip->sampleRate()), 0LL, last));
+        if (!v.stream->Seek(frame)) {
+            Fail("cannot seek in '" + clip->name() + "'");
+            return;
+        }
+        v.nextFrame = v.queueStart = frame;
+        for (ALuint buffer : v.queue) {
+            const size_t got = FillBuffer(v, buffer);
+            if (got == 0) break;
+            alSourceQueueBuffers(v.source, 1, &buffer);
+            v.queuedFrames.push_back(got);
+        }
+        v.streaming = !v.queuedFrames.empty();
+        if (v.streaming) alSourcePlay(v.source);
+        Check("starting a stream");
+    }
+
+    void PumpStreams() {
+        for (auto& [id, v] : _voices) {
+            if (!v.stream || !v.streaming) continue;
+            ALint processed = 0, state = AL_STOPPED;
+            alGetSourcei(v.source, AL_BUFFERS_PROCESSED, &processed);
+            for (ALint i = 0; i < processed && !v.queuedFrames.empty(); ++i) {
+                ALuint buffer = 0;
+                alSourceUnqueueBuffers(v.source, 1, &buffer);
+                v.queueStart = (v.queueStart + v.queuedFrames.front()) % v.clip->frameCount();
+                v.queuedFrames.erase(v.queuedFrames.begin());
+                const size_t got = FillBuffer(v, buffer);
+                if (got == 0) continue;
+                alSourceQueueBuffers(v.source, 1, &buffer);
+                v.queuedFrames.push_back(got);
+            }
+            alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+            if (v.queuedFrames.empty()) v.streaming = false;  // played to its end
+            else if (state == AL_STOPPED) alSourcePlay(v.source);  // ran dry: carry on
+            Check("refilling a stream");
+        }
+    }
+
     // Stops the source and lets go of its buffer; the buffer goes when no source uses it.
     void Detach(Voice& v) {
+        if (v.stream) {
+            alSourceStop(v.source);
+            alSourcei(v.source, AL_BUFFER, 0);
+            if (!v.queue.empty()) alDeleteBuffers(static_cast<ALsizei>(v.queue.size()), v.queue.data());
+            v.queue.clear();
+            v.queuedFrames.clear();
+            v.stream.reset();
+            v.streaming = false;
+            v.clip = nullptr;
+            Check("releasing a stream");
+            return;
+        }
         if (!v.clip) return;
         alSourceStop(v.source);
         alSourcei(v.source, AL_BUFFER, 0);
@@ -273,6 +418,7 @@ private:
     std::unordered_map<VoiceId, Voice> _voices;
     VoiceId _nextId = 1;
     std::unordered_map<const AudioClip*, Buffer> _buffers;
+    std::vector<std::int16_t> _streamScratch, _streamConverted;
 };
 
 }  // namespace

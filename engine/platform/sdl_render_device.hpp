@@ -31,6 +31,9 @@ public:
                        int vertexCount, const int* indices, int indexCount) override;
     void SetClipRect(std::optional<ClipRect> rect) override;
     void EndFrame() override;
+    void Upload(const std::shared_ptr<Texture>& texture) override {
+        if (texture) Prepare(texture);
+    }
     std::shared_ptr<Texture> ReadPixels(std::string& error) override;
 
     SDL_Renderer* renderer() const { return _renderer; }

@@ -1,5 +1,6 @@
 #include "engine/render/draw_on_change_device.hpp"
 
+#include <chrono>
 #include <cstring>
 
 namespace engine {
@@ -135,6 +136,24 @@ bool DrawOnChangeDevice::FinishFrame() {
     }
     _replayed = 0;
     return _changed;
+}
+
+bool DrawOnChangeDevice::HoldFrame() {
+    Recording();
+    _recording = false;
+    const auto start = std::chrono::steady_clock::now();
+    for (const Command& c : _current.commands) {
+        if (c.kind != Kind::Triangles || !c.texture) continue;
+        _target.Upload(c.texture);  // a texture the target holds already costs a look-up
+        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() > UPLOAD_BUDGET_MS)
+            break;
+    }
+    // A read mid-frame put part of this frame on the target: it no longer holds the shown one.
+    if (_replayed > 0) _targetHoldsShown = false;
+    _replayed = 0;
+    _changed = false;
+    ++_framesHeld;
+    return false;
 }
 
 std::shared_ptr<Texture> DrawOnChangeDevice::ReadPixels(std::string& error) {

@@ -37,6 +37,13 @@ public:
     // The frame is complete: compares it with the last one passed on and draws it on the target only
     // when it differs. True when it did (the window then presents it).
     bool FinishFrame();
+    // The frame is complete but not fit to show (pictures still on their way): the window keeps the
+    // frame it shows, and the textures this frame draws are copied to the target meanwhile (for at
+    // most UPLOAD_BUDGET_MS per frame), so the frame that is shown at last has few copies left to
+    // make. False, as for an unchanged frame.
+    bool HoldFrame();
+    static constexpr double UPLOAD_BUDGET_MS = 8;
+    void Upload(const std::shared_ptr<Texture>& texture) override { _target.Upload(texture); }
     // The frame on the target, drawn again first when the target no longer holds it.
     std::shared_ptr<Texture> ReadPixels(std::string& error) override;
 
@@ -48,6 +55,7 @@ public:
     // Frames passed on and frames held back since this device was made.
     std::uint64_t framesDrawn() const { return _framesDrawn; }
     std::uint64_t framesSkipped() const { return _framesSkipped; }
+    std::uint64_t framesHeld() const { return _framesHeld; }
 
 private:
     enum class Kind : std::uint8_t { Clear, Triangles, Clip, End };
@@ -85,6 +93,7 @@ private:
     bool _changed = false;
     std::uint64_t _framesDrawn = 0;
     std::uint64_t _framesSkipped = 0;
+    std::uint64_t _framesHeld = 0;
 };
 
 }  // namespace engine

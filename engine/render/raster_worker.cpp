@@ -1,5 +1,7 @@
 #include "engine/render/raster_worker.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 RasterWorker::RasterWorker(World& world) : _world(world) {
@@ -14,22 +16,32 @@ RasterWorker::~RasterWorker() {
         _queue.clear();
     }
     _wake.notify_all();
-    if (_worker.joinable()) _worker.join();
+    for (std::thread& t : _threads) t.join();
+}
+
+void RasterWorker::StartThreads() {
+    if (!_threads.empty()) return;
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const unsigned count = std::min(MAX_THREADS, cores - 1);
+    for (unsigned i = 0; i < count; ++i) _threads.emplace_back([this] { Run(); });
 }
 
 void RasterWorker::Defer() {
     if (!enabled) return;
     _deferring = true;
     _deferredFrames = 0;
-    if (!_worker.joinable()) _worker = std::thread([this] { Run(); });
+    StartThreads();
 }
 
 void RasterWorker::Request(const std::shared_ptr<const Sprite>& sprite, int width) {
     if (!sprite || !sprite->vectorImage()) return;
+    StartThreads();
     Job job;
     job.sprite = sprite;
     job.image = sprite->vectorImage();
     job.width = width;
+    job.blank = sprite->cachedRasterCount() == 0;
+    if (job.blank) ++_blank;
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _queue.push_back(std::move(job));
@@ -45,12 +57,12 @@ void RasterWorker::Run() {
         if (_stop) return;
         Job job = std::move(_queue.front());
         _queue.pop_front();
-        _busy = true;
+        ++_busy;
         lock.unlock();
         job.raster = job.image->Rasterize(job.width, job.error);
         job.image.reset();
         lock.lock();
-        _busy = false;
+        --_busy;
         _done.push_back(std::move(job));
         _progress.notify_all();
     }
@@ -59,6 +71,7 @@ void RasterWorker::Run() {
 void RasterWorker::Install(std::vector<Job>& done) {
     for (Job& job : done) {
         --_outstanding;
+        if (job.blank) --_blank;
         if (std::shared_ptr<const Sprite> sprite = job.sprite.lock())
             sprite->TakeRaster(job.width, std::move(job.raster), job.error);
     }
@@ -86,7 +99,7 @@ void RasterWorker::Finish() {
     std::vector<Job> done;
     {
         std::unique_lock<std::mutex> lock(_mutex);
-        _progress.wait(lock, [this] { return _queue.empty() && !_busy; });
+        _progress.wait(lock, [this] { return _queue.empty() && _busy == 0; });
         done.swap(_done);
     }
     Install(done);

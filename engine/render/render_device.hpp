@@ -52,6 +52,9 @@ public:
     virtual void SetClipRect(std::optional<ClipRect> rect) { (void)rect; }
     // Called once the frame's draws are issued: releases device copies of textures that are gone.
     virtual void EndFrame() {}
+    // Copies a texture's pixels to the device ahead of the draw that needs them (nothing is drawn),
+    // so that a frame with many new pictures does not pay for every copy at once.
+    virtual void Upload(const std::shared_ptr<Texture>& texture) { (void)texture; }
 
     // What has been drawn so far this frame, as an RGBA32 texture, or nullptr with `error`.
     virtual std::shared_ptr<Texture> ReadPixels(std::string& error) = 0;

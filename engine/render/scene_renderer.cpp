@@ -99,7 +99,7 @@ void SceneRenderer::RenderCamera(const Camera& camera, bool clear) {
     RasterWorker* rasters = _world.FindSystem<RasterWorker>();
     RenderContext context{*_device, batcher, camera, worldToDevice,
                           camera.orthographicSize > 0 ? static_cast<float>(height) / (2 * camera.orthographicSize) : 0,
-                          width, height, rasters && rasters->deferring() ? rasters : nullptr};
+                          width, height, rasters ? rasters->deferral() : nullptr};
     // A renderer's Draw may enable or disable renderers; the sorted list holds weak handles.
     std::vector<Weak<Renderer>> order;
     order.reserve(_entries.size());

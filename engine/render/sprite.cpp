@@ -54,7 +54,8 @@ std::shared_ptr<Texture> Sprite::TextureForScale(float scale, int maxSize, Raste
         }
 
     if (deferral) {
-        if (std::find(_requested.begin(), _requested.end(), width) == _requested.end()) {
+        // A document that failed once is not queued again on every frame it is drawn.
+        if (!_reportedFailure && std::find(_requested.begin(), _requested.end(), width) == _requested.end()) {
             _requested.push_back(width);
             deferral->Request(shared_from_this(), width);
         }

@@ -73,6 +73,7 @@ void Canvas::LateUpdate() {
 void Canvas::Draw(RenderContext& context) {
     if (renderMode != CanvasRenderMode::WorldSpace || !isRootCanvas()) return;
     CanvasDrawer drawer(context.device, context.batcher, context.worldToDevice, context.width, context.height);
+    drawer.rasters = context.rasters;
     drawer.Draw(*this);
 }
 

@@ -222,6 +222,7 @@ void CanvasDrawer::DrawGraphic(Graphic& graphic, float alpha) {
     context.canvasScale = _canvasScale;
     context.deviceScale = DeviceScaleOf(localToDevice);
     context.maxTextureSize = _device.maxTextureSize();
+    context.rasters = rasters;
     _mesh.Clear();
     World::Guard(&graphic, "PopulateMesh", [&] { graphic.PopulateMesh(_mesh, context); });
     ClipRect bounds = _clip ? *_clip : ClipRect{0, 0, _width, _height};

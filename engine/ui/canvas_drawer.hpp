@@ -41,6 +41,8 @@ public:
     CanvasDrawer(RenderDevice& device, RenderBatcher& batcher, const Mat4& worldToDevice, int width, int height);
     void Draw(Canvas& canvas);
     int drawnGraphics() const { return _drawn; }
+    // Where images send a size they have no picture for (a worker); null rasterises on the spot.
+    RasterDeferral* rasters = nullptr;
 
 private:
     void Visit(Transform& t, CanvasGroup::Effect effect);

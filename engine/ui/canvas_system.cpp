@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/event_system.hpp"
+#include "engine/render/raster_worker.hpp"
 #include "engine/render/render_batcher.hpp"
 #include "engine/render/scene_renderer.hpp"
 #include "engine/scene/screen.hpp"
@@ -79,9 +80,11 @@ void CanvasSystem::RenderOverlays(RenderDevice& device) {
     toDevice.m[1][1] = -sy;
     toDevice.m[3][1] = static_cast<float>(height);
     RenderBatcher batcher(device);
+    RasterWorker* worker = _world.FindSystem<RasterWorker>();
     for (Canvas* canvas : CanvasesInDrawOrder()) {
         if (canvas->renderMode != CanvasRenderMode::ScreenSpaceOverlay) continue;
         CanvasDrawer drawer(device, batcher, toDevice, width, height);
+        drawer.rasters = worker ? worker->deferral() : nullptr;
         drawer.Draw(*canvas);
         _drawnGraphics += drawer.drawnGraphics();
     }

@@ -187,7 +187,7 @@ void Image::PopulateMesh(UIMesh& mesh, const UIMeshContext& context) {
     float needed = context.deviceScale;  // sliced: one canvas unit per design pixel
     if (!sliced && px.x > 0 && px.y > 0)
         needed *= std::max(std::fabs(r.width) / px.x, std::fabs(r.height) / px.y);
-    mesh.texture = _sprite->TextureForScale(RasterScaleFor(needed), context.maxTextureSize);
+    mesh.texture = _sprite->TextureForScale(RasterScaleFor(needed), context.maxTextureSize, context.rasters);
     if (!mesh.texture) mesh.Clear();  // a sprite that cannot draw draws nothing (logged by the sprite)
 }
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class RasterDeferral;
+
 struct UIVertex {
     Vec2 position;
     float u = 0, v = 0;
@@ -45,6 +47,7 @@ struct UIMeshContext {
     float canvasScale = 1;     // device pixels per canvas unit at the root canvas
     float deviceScale = 1;     // device pixels per local unit of this element
     int maxTextureSize = 4096;
+    RasterDeferral* rasters = nullptr;  // sizes without a picture go there (a worker) when set
 };
 
 }  // namespace engine

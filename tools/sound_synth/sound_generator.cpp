@@ -1,5 +1,7 @@
 #include "tools/sound_synth/sound_generator.hpp"
 
+#include "tools/sound_synth/ogg_file.hpp"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -12,6 +14,10 @@ namespace sound_synth {
 
 std::string ClipPath(const std::string& dir, const std::string& name) {
     return (std::filesystem::path(dir) / (name + ".wav")).string();
+}
+
+std::string StreamedClipPath(const std::string& dir, const std::string& name) {
+    return (std::filesystem::path(dir) / (name + ".ogg")).string();
 }
 
 void GenerateSounds(const RecipeBook& book, const GenerateOptions& options) {
@@ -42,6 +48,7 @@ void GenerateSounds(const RecipeBook& book, const GenerateOptions& options) {
             try {
                 Audio audio = RenderSound(*work[i], book.sampleRate);
                 WriteFileAtomically(ClipPath(options.outputDir, work[i]->name), EncodeWav(audio));
+                if (work[i]->isMusic) WriteOggAtomically(StreamedClipPath(options.outputDir, work[i]->name), audio);
             } catch (...) {
                 std::lock_guard lock(failureMutex);
                 if (!failure) failure = std::current_exception();

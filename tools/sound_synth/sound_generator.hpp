@@ -14,11 +14,13 @@ struct GenerateOptions {
     std::vector<std::string> only;   // names to make; empty: all
 };
 
-// Writes outputDir/NAME.wav for each sound (creating the folder). Each file is replaced whole or not
+// Writes outputDir/NAME.wav for each sound (creating the folder), and NAME.ogg beside it for music. Each file is replaced whole or not
 // at all. Throws std::runtime_error (unknown name in `only`, write failure) after every thread
 // has stopped.
 void GenerateSounds(const RecipeBook& book, const GenerateOptions& options);
 
 std::string ClipPath(const std::string& dir, const std::string& name);
+// Music themes are also written as outputDir/NAME.ogg, the file the game streams.
+std::string StreamedClipPath(const std::string& dir, const std::string& name);
 
 }  // namespace sound_synth

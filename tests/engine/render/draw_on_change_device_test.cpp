@@ -27,6 +27,7 @@ public:
         calls.push_back(rect ? "clip " + std::to_string(rect->width) : "unclip");
     }
     void EndFrame() override { calls.push_back("end"); }
+    void Upload(const std::shared_ptr<Texture>& texture) override { calls.push_back("upload " + texture->name); }
     std::shared_ptr<Texture> ReadPixels(std::string&) override {
         calls.push_back("read");
         return std::make_shared<Texture>(width, height);
@@ -98,6 +99,23 @@ TEST(DrawOnChangeDevice, AnyChangeToWhatIsDrawnPassesTheFrameOn) {
         // The changed frame is the one compared with from now on.
         EXPECT_FALSE(rig.Frame()) << what;
     }
+}
+
+TEST(DrawOnChangeDevice, AHeldFrameDrawsNothingButCopiesItsTexturesAheadAndTheNextFramePassesOn) {
+    Rig rig;
+    rig.scene.Draw(rig.shown);
+    EXPECT_FALSE(rig.shown.HoldFrame());
+    EXPECT_EQ(rig.window.calls, (std::vector<std::string>{"upload picture"}));
+    EXPECT_EQ(rig.shown.framesHeld(), 1u);
+    // Nothing was shown yet: the same frame completed normally goes to the window.
+    EXPECT_TRUE(rig.Frame());
+    EXPECT_EQ(rig.window.calls, (std::vector<std::string>{"clear 0.250000", "draw picture x0.000000 n4/6", "end", "unclip"}));
+    // A held frame is not what the window shows: the frame after it is compared with the shown one.
+    rig.scene.quad[0].x = 3;
+    rig.scene.Draw(rig.shown);
+    rig.shown.HoldFrame();
+    EXPECT_TRUE(rig.Frame());
+    EXPECT_FALSE(rig.Frame());
 }
 
 TEST(DrawOnChangeDevice, ReadingPixelsShowsTheFrameOnScreenWithoutDrawingItTwice) {
