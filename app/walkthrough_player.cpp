@@ -232,6 +232,9 @@ WalkthroughPlayer::Outcome WalkthroughPlayer::Perform(const WalkStep& step) {
         }
         case Kind::Expect:
             return Check(step.condition);
+        case Kind::Seed:
+            _world.random().Seed(step.seed);
+            return {};
         case Kind::OpenLevel:
             return OpenLevel(step);
         case Kind::LeaveLevel:

@@ -261,6 +261,13 @@ WalkStep ParseStep(const WalkLine& line) {
     } else if (verb == "expect") {
         s.kind = Kind::Expect;
         s.condition = ParseCondition(line, 1, line.text.size());
+    } else if (verb == "seed") {
+        Arity(line, 2, 2, "seed N");
+        s.kind = Kind::Seed;
+        const std::string& text = t[1].text;
+        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), s.seed);
+        if (text.empty() || ec != std::errc() || ptr != text.data() + text.size())
+            Reject("a seed must be a whole number from 0, got '" + text + "'");
     } else if (verb == "screenshot") {
         Arity(line, 2, 2, "screenshot FILE");
         s.kind = Kind::Screenshot;

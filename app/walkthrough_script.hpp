@@ -37,6 +37,7 @@
 // of the line as written.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,7 +57,7 @@ struct WalkCondition {
 struct WalkStep {
     enum class Kind {
         Tap, Press, Release, DragBy, DragTo, Turn, Key, Wait, WaitUntil, Expect, Screenshot, OpenLevel, LeaveLevel, PlayLevel,
-        PlayEveryLevel
+        PlayEveryLevel, Seed
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -69,6 +70,7 @@ struct WalkStep {
     engine::Key key = engine::Key::None;
     int level = 0;            // OpenLevel, LeaveLevel, PlayLevel: the level's number (1-based), or WALK_LAST_LEVEL
     WalkCondition condition;  // WaitUntil, Expect
+    std::uint64_t seed = 0;   // Seed: the game's random draw starts again from this seed
 };
 
 struct WalkScript {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/assets/asset_manager.hpp"
 #include "engine/assets/instantiate.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
 #include "engine/input/event_system.hpp"
 #include "engine/input/object_screen_point.hpp"
 #include "engine/input/pointer_handlers.hpp"
@@ -158,6 +160,21 @@ TEST_F(WalkPlayerTest, APassingRunTapsWaitsChecksAndDraws) {
     EXPECT_TRUE(std::filesystem::is_regular_file(folder / "shot.png"));
     EXPECT_EQ(app::WalkthroughPlayer::Summary({"t.walk", {}}, result),
               "t.walk: 14 steps passed in 37 frames (0.617 s of game time)");
+}
+
+TEST_F(WalkPlayerTest, ASeedStepStartsTheGamesRandomDrawAgain) {
+    // Whatever was drawn before, the draws after `seed N` are those of a fresh draw from N: a room
+    // that shuffles when it is tapped shuffles the same way in every script that plays it.
+    engine::Random fresh(57);
+    const std::uint64_t expected[] = {fresh.Next(), fresh.Next()};
+    for (int drawnBefore : {0, 3}) {
+        SCOPED_TRACE(drawnBefore);
+        for (int i = 0; i < drawnBefore; ++i) world.random().Next();
+        app::WalkResult result = Play("seed 57\n");
+        ASSERT_TRUE(result.passed) << result.failure;
+        EXPECT_EQ(world.random().Next(), expected[0]);
+        EXPECT_EQ(world.random().Next(), expected[1]);
+    }
 }
 
 TEST_F(WalkPlayerTest, AFailedStepSaysWhatWasExpectedAndWhatWasFound) {
