@@ -13,7 +13,15 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${ROOMLOCK_DATA_DEST
         PATTERN __pycache__ EXCLUDE
         PATTERN "*.md" EXCLUDE
         PATTERN "*.py" EXCLUDE)
-install(DIRECTORY ${ROOMLOCK_SOUNDS_DIR}/ DESTINATION ${ROOMLOCK_DATA_DESTINATION}/sounds FILES_MATCHING PATTERN "*.wav" PATTERN "*.ogg")
+# The music themes play from their Ogg files; their WAVs (kept for the synthesiser's loop checks)
+# stay out of the package.
+get_property(roomlock_music GLOBAL PROPERTY ROOMLOCK_MUSIC_NAMES)
+set(roomlock_music_wavs)
+foreach(name IN LISTS roomlock_music)
+  list(APPEND roomlock_music_wavs PATTERN "${name}.wav" EXCLUDE)
+endforeach()
+install(DIRECTORY ${ROOMLOCK_SOUNDS_DIR}/ DESTINATION ${ROOMLOCK_DATA_DESTINATION}/sounds
+        FILES_MATCHING PATTERN "*.wav" PATTERN "*.ogg" ${roomlock_music_wavs})
 
 # The desktop: menu entry, icons (rendered sizes and the scalable original), software-centre
 # metadata, manual page.
