@@ -1,35 +1,22 @@
-// Room 25: one of the panel's twelve-step dials (RotateBehaviour), numbered round its rim. A press
-// stops its snap; let go, it turns in 0.3 s to the nearest of its twelve positions (30 degrees
-// apart) and, when it gets there, asks its `controller` (if any) to test the panel. The position
-// number is its value (GetValue, the shared dial rules).
+// Room 25: one of the panel's twelve-step dials (TwelveStepDialBehaviour). Once a snap has arrived it
+// asks its `controller` (if any) to test the panel.
 #pragma once
 
 #include "engine/scene/object.hpp"
-#include "game/toolkit/rotate_behaviour.hpp"
+#include "game/levels/common/twelve_step_dial_behaviour.hpp"
 
 namespace Game::Levels::Level025 {
 
 class Level025Controller;
 
-class Level025Zodiac : public Behaviours::RotateBehaviour {
+class Level025Zodiac : public TwelveStepDialBehaviour {
 public:
     ROOMLOCK_COMPONENT_NAME()
 
-    static constexpr float SNAP_SECONDS = 0.3f;
-
-    int requiredValue = 0;
     engine::Weak<Level025Controller> controller;
 
-    int GetValue() const;
-    bool Valid() const { return GetValue() == requiredValue; }
-    bool snapping() const { return _snapping; }
-
 protected:
-    void OnPointerDownEvent() override;
-    void OnPointerUpEvent() override;
-
-private:
-    bool _snapping = false;
+    void OnSnapped() override;
 };
 
 }  // namespace Game::Levels::Level025

@@ -4,11 +4,6 @@
 
 namespace Game::Levels::Level044 {
 
-ROOMLOCK_REGISTER_COMPONENT(Level044Cell, [](auto& t) {
-    t.Base(engine::TypeTag<CacheBehaviour>{});
-    t.Field("digit", &Level044Cell::digit);
-    t.Field("digitValue", &Level044Cell::digitValue);
-    t.Field("requiredValue", &Level044Cell::requiredValue);
-});
+ROOMLOCK_REGISTER_COMPONENT(Level044Cell, [](auto& t) { t.Base(engine::TypeTag<RingCell>{}); });
 
 }  // namespace Game::Levels::Level044

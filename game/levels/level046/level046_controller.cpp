@@ -20,7 +20,7 @@ ROOMLOCK_REGISTER_COMPONENT(Level046Controller, [](auto& t) {
 
 void Level046Controller::Awake() {
     CacheBehaviour::Awake();
-    _order = Level046ShieldOrder(static_cast<int>(shields.size()), shieldsCombination);
+    _order = Puzzles::PressSequenceModel(static_cast<int>(shields.size()), shieldsCombination);
     for (const std::string& problem : _order.Problems()) engine::Log::Error("Level046: " + problem);
 }
 
@@ -37,12 +37,12 @@ void Level046Controller::Press(Level046Shield& shield) {
     int index = -1;
     for (size_t i = 0; i < shields.size(); ++i)
         if (shields[i].Get() == &shield) index = static_cast<int>(i);
-    const int step = _order.count();
+    const int step = _order.done();
     switch (_order.Pressed(index)) {
-        case Level046ShieldOrder::Press::Ignored:
+        case Puzzles::PressSequenceModel::Press::Ignored:
             return;
-        case Level046ShieldOrder::Press::Right:
-        case Level046ShieldOrder::Press::Completed:
+        case Puzzles::PressSequenceModel::Press::Right:
+        case Puzzles::PressSequenceModel::Press::Completed:
             if (step >= 0 && static_cast<size_t>(step) < stepHints.size())
                 if (Hints::HintAdapter* hint = stepHints[static_cast<size_t>(step)].Get()) hint->Solve();
             if (_order.completed()) {
@@ -50,7 +50,7 @@ void Level046Controller::Press(Level046Shield& shield) {
                 OpenLevelDoor();
             }
             return;
-        case Level046ShieldOrder::Press::Wrong:
+        case Puzzles::PressSequenceModel::Press::Wrong:
             for (const auto& h : stepHints)
                 if (Hints::HintAdapter* hint = h.Get()) hint->Unsolve();
             PlayLevelSound("Wind");
@@ -74,6 +74,7 @@ void Level046Controller::ShakeRoom() {
         if (!owner) return;
         if (owner->_room) owner->_room->SetLocalPosition(owner->_roomRest);
         owner->_shaking = false;
+        owner->_order.Reopen();
         if (!owner->_order.completed()) owner->SetShieldsPressable(true);
     };
     if (!_room) {

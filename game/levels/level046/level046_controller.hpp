@@ -3,7 +3,8 @@
 // marks that step's hint solved. A wrong one ("Wind") starts the order again, takes every shield
 // out of play and shakes the room for 1 s (strength 0.1); then the shields take taps again. The
 // whole order pressed takes the shields out of play for good and opens the door. The rules are
-// Level046ShieldOrder's.
+// PressSequenceModel's (a shield may come up more than once: a pressed shield springs back); the
+// shake is the answer to a wrong press, and the order reopens when it ends.
 #pragma once
 
 #include <vector>
@@ -12,7 +13,7 @@
 #include "engine/scene/transform.hpp"
 #include "game/core/cache_behaviour.hpp"
 #include "game/hints/hint_adapter.hpp"
-#include "game/levels/level046/level046_shield_order.hpp"
+#include "game/puzzles/press_sequence.hpp"
 
 namespace Game::Levels::Level046 {
 
@@ -35,14 +36,14 @@ public:
     void Start() override;
     void Press(Level046Shield& shield);
 
-    const Level046ShieldOrder& order() const { return _order; }
+    const Puzzles::PressSequenceModel& order() const { return _order; }
     bool shaking() const { return _shaking; }
 
 private:
     void SetShieldsPressable(bool pressable);
     void ShakeRoom();
 
-    Level046ShieldOrder _order{0, {}};
+    Puzzles::PressSequenceModel _order{0, {}};
     engine::Transform* _room = nullptr;
     engine::Vec3 _roomRest{};
     bool _shaking = false;

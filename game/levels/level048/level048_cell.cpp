@@ -4,11 +4,6 @@
 
 namespace Game::Levels::Level048 {
 
-ROOMLOCK_REGISTER_COMPONENT(Level048Cell, [](auto& t) {
-    t.Base(engine::TypeTag<CacheBehaviour>{});
-    t.Field("digit", &Level048Cell::digit);
-    t.Field("digitValue", &Level048Cell::digitValue);
-    t.Field("requiredValue", &Level048Cell::requiredValue);
-});
+ROOMLOCK_REGISTER_COMPONENT(Level048Cell, [](auto& t) { t.Base(engine::TypeTag<RingCell>{}); });
 
 }  // namespace Game::Levels::Level048

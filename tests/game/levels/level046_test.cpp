@@ -1,6 +1,5 @@
-// Room 46: the order rules as a table (a shield may come twice, a wrong press starts again and does
-// not count as a first press), the authored combination against the engraved plate and the hints,
-// then the shields pressed with real taps: a wrong one shakes the room for a second with every
+// Room 46 (its order rules are the shared press-sequence model's, tested there): the authored
+// combination against the engraved plate and the hints, then the shields pressed with real taps: a wrong one shakes the room for a second with every
 // shield out of play, after which the order starts again and the whole order opens the door.
 #include <gtest/gtest.h>
 
@@ -12,7 +11,6 @@
 #include "game/hints/tap_hint.hpp"
 #include "game/levels/level046/level046_controller.hpp"
 #include "game/levels/level046/level046_shield.hpp"
-#include "game/levels/level046/level046_shield_order.hpp"
 #include "room_fixture.hpp"
 #include "room_template_check.hpp"
 
@@ -21,33 +19,6 @@ namespace {
 
 using Game::Levels::Level046::Level046Controller;
 using Game::Levels::Level046::Level046Shield;
-using Game::Levels::Level046::Level046ShieldOrder;
-using P = Level046ShieldOrder::Press;
-
-TEST(Level046ShieldOrderTest, PressesAgainstTheCombination) {
-    struct Case {
-        const char* what;
-        std::vector<int> presses;
-        std::vector<P> answers;
-        int count;
-    };
-    const Case cases[] = {
-        {"in order, the repeated shield twice", {2, 0, 3, 0, 1}, {P::Right, P::Right, P::Right, P::Right, P::Completed}, 5},
-        {"wrong after three right, then the first again", {2, 0, 3, 1, 2}, {P::Right, P::Right, P::Right, P::Wrong, P::Right}, 1},
-        {"the wrong press is the first shield: it does not count as a new start", {2, 0, 2, 0}, {P::Right, P::Right, P::Wrong, P::Wrong}, 0},
-        {"no such shield", {4, -1, 2}, {P::Ignored, P::Ignored, P::Right}, 1},
-        {"nothing after completion", {2, 0, 3, 0, 1, 2}, {P::Right, P::Right, P::Right, P::Right, P::Completed, P::Ignored}, 5},
-    };
-    for (const Case& c : cases) {
-        Level046ShieldOrder order(4, {2, 0, 3, 0, 1});
-        for (size_t i = 0; i < c.presses.size(); ++i) EXPECT_EQ(order.Pressed(c.presses[i]), c.answers[i]) << c.what << ", press " << i;
-        EXPECT_EQ(order.count(), c.count) << c.what;
-    }
-    EXPECT_TRUE(Level046ShieldOrder(4, {2, 0, 3, 0, 1}).Problems().empty());
-    EXPECT_EQ(Level046ShieldOrder(4, {}).Problems().size(), 1u);
-    EXPECT_EQ(Level046ShieldOrder(4, {0, 4, -1}).Problems().size(), 2u);
-    EXPECT_EQ(Level046ShieldOrder(4, {}).Pressed(0), P::Ignored) << "an empty combination never completes";
-}
 
 TEST(Level046TemplateTest, ASteampunkRoomWithOnePressHintPerStepOfTheOrder) {
     ExpectRoomTemplate("templates/levels/level046.json", Game::LevelController::LevelType::Steampunk,
@@ -83,7 +54,7 @@ TEST_F(Level046Test, AWrongShieldShakesTheRoomForASecondThenTheOrderStartsAgain)
     Seconds(0.1f);
     EXPECT_LT(Room(Shield(2)).transform().localPosition().y, restY - 0.1f) << "a pressed shield dips";
     TapRoom(Shield(0));
-    EXPECT_EQ(shields().order().count(), 2);
+    EXPECT_EQ(shields().order().done(), 2);
     EXPECT_TRUE(RoomComponent<Game::Hints::HintAdapter>("Hints/Press2").IsSolved());
     Seconds(0.4f);
     EXPECT_NEAR(Room(Shield(2)).transform().localPosition().y, restY, 1e-4f) << "and springs back";
@@ -91,13 +62,13 @@ TEST_F(Level046Test, AWrongShieldShakesTheRoomForASecondThenTheOrderStartsAgain)
     TapRoom(Shield(1));  // the drop was due
     EXPECT_GE(Playing("Wind"), 1);
     EXPECT_FALSE(RoomComponent<Game::Hints::HintAdapter>("Hints/Press1").IsSolved()) << "the hints start over with the order";
-    EXPECT_EQ(shields().order().count(), 0);
+    EXPECT_EQ(shields().order().done(), 0);
     EXPECT_TRUE(shields().shaking());
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(Pressable(i)) << NAMES[i];
     Seconds(0.3f);
     EXPECT_GT((room()->transform().localPosition() - roomAt).Length(), 1e-4f) << "the room shakes";
     TapRoom(Shield(2));
-    EXPECT_EQ(shields().order().count(), 0) << "no taps while the room shakes";
+    EXPECT_EQ(shields().order().done(), 0) << "no taps while the room shakes";
     Seconds(0.8f);
     EXPECT_FALSE(shields().shaking());
     EXPECT_NEAR((room()->transform().localPosition() - roomAt).Length(), 0.0f, 1e-4f) << "the shake ends where it began";

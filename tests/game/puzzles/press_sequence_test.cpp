@@ -44,6 +44,16 @@ TEST(PressSequenceTest, EachPressAnswersAsTheOrderSays) {
     }
 }
 
+TEST(PressSequenceTest, APressOnNoCellOrOnAnEmptyOrderCountsForNothing) {
+    PressSequenceModel model(4, {2, 0, 0, 1});
+    EXPECT_EQ(model.Pressed(-1), P::Ignored);
+    EXPECT_EQ(model.Pressed(4), P::Ignored);
+    EXPECT_FALSE(model.shut()) << "a press on no cell is not a wrong press";
+    EXPECT_EQ(model.Pressed(2), P::Right);
+    EXPECT_EQ(PressSequenceModel(4, {}).Pressed(0), P::Ignored) << "an empty order never completes";
+    EXPECT_EQ(PressSequenceModel(4, {0, 4, -1}).Problems().size(), 2u) << "a cell past the end and one before the start";
+}
+
 TEST(PressSequenceTest, AnOrderIsSolvableExactlyWhenItsCellsExist) {
     const PressSequenceModel good(9, {6, 4, 1, 5, 2});
     EXPECT_TRUE(good.Problems().empty());

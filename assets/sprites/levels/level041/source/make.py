@@ -10,16 +10,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
 T = "steampunk"
 TH = theme(T)
 COPPER, LEATHER, IRON, BRASS, GAUGE, STEAM = TH.in_order()
 DARK = "#15171a"
 
-
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
 
 
 def draw_hook(d, x, y):
@@ -49,11 +47,11 @@ def hats():
     d = props.new_doc(T, 150, 150, "Top hat with goggles hanging on a brass hook")
     draw_hook(d, 75, 12)
     draw_hat(d, 0, 14)
-    save(d, "hat.svg")
+    room.save(d, "hat.svg")
     o = props.new_doc(T, 170, 150, "The hat knocked back on its hook, the hook bare")
     draw_hook(d=o, x=75, y=12)
     draw_hat(o, 18, 20, tilt=28)
-    save(o, "hat_opened.svg")
+    room.save(o, "hat_opened.svg")
 
 
 def keys():
@@ -61,8 +59,8 @@ def keys():
     k.open_group("translate(4 6) scale(0.6)")
     props.draw_key(k, T)
     k.close_group()
-    save(k, "key.svg")
-    props.key_icon(T).save(os.path.join(OUT, "key_icon.svg"))
+    room.save(k, "key.svg")
+    room.save(props.key_icon(T), "key_icon.svg")
 
 
 def bench():
@@ -76,12 +74,12 @@ def bench():
     for x in (40, 120, 200, 280, 350):
         d.circle(x, 35, 3.5, fill=TH.tint(IRON, 0.4), sw=1)
     d.shine("M 16 26 L 360 26", 3, 0.4)
-    save(d, "bench.svg")
+    room.save(d, "bench.svg")
 
 
 def chests():
     for opened in (False, True):
-        props.chest(T, opened=opened).save(os.path.join(OUT, "chest%s.svg" % ("_opened" if opened else "")))
+        room.save(props.chest(T, opened=opened), "chest%s.svg" % ("_opened" if opened else ""))
 
 
 def draw_ring(d, cx, cy, r, w):
@@ -95,10 +93,10 @@ def rings():
     d = props.new_doc(T, 100, 100, "Heavy brass ring")
     d.contact(50, 92, 34, 5, 0.3)
     draw_ring(d, 50, 48, 36, 12)
-    save(d, "ring.svg")
+    room.save(d, "ring.svg")
     i = props.new_doc(T, 130, 130, "Brass ring icon")
     draw_ring(i, 65, 65, 48, 15)
-    save(i, "ring_icon.svg")
+    room.save(i, "ring_icon.svg")
 
 
 def draw_skull(d, ox, oy):
@@ -124,7 +122,7 @@ def draw_skull(d, ox, oy):
 def skull():
     d = props.new_doc(T, 180, 190, "Brass skull on the wall, an empty loop under its jaw")
     draw_skull(d, 0, 4)
-    save(d, "skull.svg")
+    room.save(d, "skull.svg")
 
 
 def chain():
@@ -135,7 +133,7 @@ def chain():
     props.draw_chain(d, T, links=6, vertical=True)
     d.close_group()
     d.rect((w + 44) / 2 - 30, h + 44, 60, 22, fill=d.shade(COPPER, ((w + 44) / 2 - 30, h + 44, (w + 44) / 2 + 30, h + 66)), rx=10, sw=3)
-    save(d, "chain.svg")
+    room.save(d, "chain.svg")
 
 
 if __name__ == "__main__":

@@ -11,9 +11,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 from artkit.rng import Rng  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
 T = "steampunk"
 TH = theme(T)
 COPPER, LEATHER, IRON, BRASS, GAUGE, STEAM = TH.in_order()
@@ -25,9 +26,6 @@ CODE = "5836"
 PLATE = (3.0, 0.4)
 
 
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
-
 
 def box():
     d = props.new_doc(T, 240, 130, "Instrument box, open: red velvet with a hollow for the magnifier")
@@ -38,7 +36,7 @@ def box():
            fill=TH.shade(VELVET, 0.35), sw=0)
     for x in (10, 222):
         d.rect(x, 14, 8, 102, fill=d.hshade(BRASS, x, x + 8), sw=1.5)
-    save(d, "box.svg")
+    room.save(d, "box.svg")
     lid = props.new_doc(T, 240, 120, "The box's sliding lid with a brass pull")
     lid.rect(6, 6, 228, 108, fill=lid.shade(TH.tint(LEATHER, 0.1), (6, 6, 234, 114)), rx=8, sw=3)
     lid.rect(22, 20, 196, 80, fill=None, stroke=TH.shade(LEATHER, 0.4), sw=3, rx=5)
@@ -46,7 +44,7 @@ def box():
     for x, y in ((16, 14), (224, 14), (16, 106), (224, 106)):
         lid.circle(x, y, 4, fill=BRASS, sw=1.5)
     lid.shine("M 18 14 L 200 14", 3, 0.35)
-    save(lid, "lid.svg")
+    room.save(lid, "lid.svg")
 
 
 def draw_magnifier(d, ox, oy, s, glass=True):
@@ -78,20 +76,20 @@ def magnifiers():
     d.open_group("translate(200 8) rotate(90) scale(0.5)")
     draw_magnifier(d, 0, 0, 1.0)
     d.close_group()
-    save(d, "magnifier.svg")
+    room.save(d, "magnifier.svg")
     i = props.new_doc(T, 130, 130, "Magnifier icon")
     i.open_group("translate(100 6) rotate(35) scale(0.42)")
     draw_magnifier(i, 0, 0, 1.0)
     i.close_group()
-    save(i, "magnifier_icon.svg")
+    room.save(i, "magnifier_icon.svg")
     # In the hand: the rim's opening is 150 px (1.5 units), its centre 195 px below the top.
     h = props.new_doc(T, 190, 290, "The magnifier in the hand: the glass hangs below the handle")
     draw_magnifier(h, 0, 0, 1.0, glass=False)
-    save(h, "lens.svg")
+    room.save(h, "lens.svg")
     g = props.new_doc(T, 150, 150, "The magnifier's glass, faintly tinted")
     g.rect(0, 0, 150, 150, fill="#cfe6ea", sw=0, opacity=0.3)
     g.shine("M 16 12 L 70 12", 5, 0.6)
-    save(g, "glass.svg")
+    room.save(g, "glass.svg")
 
 
 def plate():
@@ -107,7 +105,7 @@ def plate():
             w = rng.uniform(3, 9)
             d.line([(x, y + rng.uniform(-1.5, 1.5)), (x + w, y + rng.uniform(-1.5, 1.5))], INK, 1.4, opacity=0.55)
             x += w + rng.uniform(2, 5)
-    save(d, "plate.svg")
+    room.save(d, "plate.svg")
 
 
 def fine_print():
@@ -116,7 +114,7 @@ def fine_print():
     cx, cy = (PLATE[0] + 4.8) * 100, (5 - PLATE[1]) * 100
     for k, ch in enumerate(CODE):
         props.draw_glyph(d, T, ch, cx - 33 + k * 22, cy, scale=0.42, ink=INK, width=8)
-    save(d, "fine_print.svg")
+    room.save(d, "fine_print.svg")
 
 
 def keypad_plate():
@@ -127,7 +125,7 @@ def keypad_plate():
         for c in range(3):
             x, y = 30 + c * 30, 54 + r * 23
             d.circle(x, y, 9, fill=d.rg([TH.tint(BRASS, 0.4), BRASS, TH.shade(BRASS, 0.45)], x - 3, y - 3, 11), sw=2)
-    save(d, "keypad_plate.svg")
+    room.save(d, "keypad_plate.svg")
 
 
 if __name__ == "__main__":

@@ -11,8 +11,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props, shapes  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
 T = "steampunk"
 TH = theme(T)
 COPPER, LEATHER, IRON, BRASS, GAUGE, STEAM = TH.in_order()
@@ -21,9 +22,6 @@ GOLD = "#e8b923"
 PITCH = 87
 FRAME = 30
 
-
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
 
 
 def board():
@@ -45,10 +43,10 @@ def board():
         t = FRAME / 2 + k * (n - FRAME) / 7
         for x, y in ((t, FRAME / 2), (t, n - FRAME / 2), (FRAME / 2, t), (n - FRAME / 2, t)):
             d.circle(x, y, 5, fill=TH.tint(IRON, 0.35), sw=1.5)
-    save(d, "board.svg")
+    room.save(d, "board.svg")
     s = props.new_doc(T, 100, 100, "Soft shadow behind the board")
     s.rect(0, 0, 100, 100, fill="#000000", sw=0, opacity=0.45)
-    save(s, "shadow.svg")
+    room.save(s, "shadow.svg")
 
 
 def block(size, vertical, golden=False):
@@ -77,7 +75,7 @@ def block(size, vertical, golden=False):
         for y in (cy - 26, cy + 26):
             d.line([(24, y), (w - 16, y)], TH.shade(base, 0.45), 4)
     d.shine("M 16 12 L %s 12" % (w - 20), 4, 0.5)
-    save(d, name + ".svg")
+    room.save(d, name + ".svg")
 
 
 if __name__ == "__main__":

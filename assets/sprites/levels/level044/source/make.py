@@ -11,8 +11,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "artkit"))
 from artkit import props  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
 T = "steampunk"
 TH = theme(T)
 COPPER, LEATHER, IRON, BRASS, GAUGE, STEAM = TH.in_order()
@@ -37,9 +38,6 @@ def cell_positions():
     return pts
 
 
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
-
 
 def panel():
     w, h = 760, 440
@@ -53,16 +51,16 @@ def panel():
         d.circle(x, y, 34, fill=d.rg([TH.tint(BRASS, 0.4), BRASS, TH.shade(BRASS, 0.5)], x - 8, y - 8, 40), sw=3)
     for x, y in ((30, 30), (w - 30, 30), (30, h - 30), (w - 30, h - 30)):
         d.circle(x, y, 7, fill=TH.tint(IRON, 0.35), sw=2)
-    save(d, "panel.svg")
+    room.save(d, "panel.svg")
     s = props.new_doc(T, 100, 100, "Soft shadow behind the panel")
     s.rect(0, 0, 100, 100, fill="#000000", sw=0, opacity=0.45)
-    save(s, "shadow.svg")
+    room.save(s, "shadow.svg")
 
 
 def socket():
     d = props.new_doc(T, 100, 100, "Socket of a ring")
     d.circle(50, 50, 45, fill=d.rg([TH.shade(IRON, 0.6), TH.shade(IRON, 0.3)], 44, 44, 50), stroke=BRASS, sw=4)
-    save(d, "socket.svg")
+    room.save(d, "socket.svg")
 
 
 def digits():
@@ -70,7 +68,7 @@ def digits():
         d = props.new_doc(T, 86, 86, "Digit disc %d" % n)
         d.circle(43, 43, 38, fill=d.rg([TH.tint(STEAM, 0.5), STEAM, TH.shade(STEAM, 0.3)], 34, 34, 46), sw=3)
         props.draw_glyph(d, T, str(n), 43, 43, scale=0.85, ink=DARK, width=9)
-        save(d, "digit_%d.svg" % n)
+        room.save(d, "digit_%d.svg" % n)
 
 
 def draw_turn_arrow(d, cx, cy, r, colour):
@@ -96,7 +94,7 @@ def buttons():
         draw_turn_arrow(d, 70, 48, 22, DARK)
         x = 26 if side == "left" else 114
         d.circle(x, 20, 12, fill=None, stroke=DARK, sw=4)
-        save(d, "button_%s.svg" % side)
+        room.save(d, "button_%s.svg" % side)
 
 
 def blueprint():
@@ -113,7 +111,7 @@ def blueprint():
         props.draw_glyph(d, T, str(n), px, py, scale=0.5, ink=BLUE_INK, width=7)
     for x, y in ((18, 18), (w - 18, 18)):
         d.circle(x, y, 6, fill=COPPER, sw=2)
-    save(d, "blueprint.svg")
+    room.save(d, "blueprint.svg")
 
 
 if __name__ == "__main__":

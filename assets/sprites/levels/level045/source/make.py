@@ -11,8 +11,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "tools", "ar
 from artkit import props  # noqa: E402
 from artkit.glyphs import SYMBOLS, SYMBOL_NAMES  # noqa: E402
 from artkit.palettes import theme  # noqa: E402
+from artkit.room import Room  # noqa: E402
 
-OUT = os.path.join(HERE, "..")
+room = Room(__file__)
 T = "steampunk"
 TH = theme(T)
 COPPER, LEATHER, IRON, BRASS, GAUGE, STEAM = TH.in_order()
@@ -20,9 +21,6 @@ DARK = "#15171a"
 PALE = "#f4f1e8"
 NAMES = SYMBOL_NAMES[:6]
 
-
-def save(doc, name):
-    doc.save(os.path.join(OUT, name))
 
 
 def board():
@@ -32,7 +30,7 @@ def board():
     d.rect(16, 16, w - 32, h - 32, fill=None, stroke=COPPER, sw=4, rx=14)
     for x, y in ((28, 28), (w - 28, 28), (28, h - 28), (w - 28, h - 28)):
         d.circle(x, y, 7, fill=TH.tint(IRON, 0.35), sw=2)
-    save(d, "board.svg")
+    room.save(d, "board.svg")
 
 
 def hatch():
@@ -45,17 +43,17 @@ def hatch():
         d.circle(55 + 44 * math.cos(a), 55 + 44 * math.sin(a), 3.5, fill=TH.shade(BRASS, 0.5), sw=1)
     d.rect(47, 30, 16, 50, fill=TH.shade(BRASS, 0.25), rx=6, sw=2.5)
     d.shine("M 22 40 C 28 26 40 18 54 16", 5, 0.5)
-    save(d, "hatch.svg")
+    room.save(d, "hatch.svg")
     r = props.new_doc(T, 110, 110, "Open hatch: a pale ring round a dark hollow")
     r.circle(55, 55, 50, fill=DARK, stroke=PALE, sw=8)
-    save(r, "open.svg")
+    room.save(r, "open.svg")
 
 
 def symbols():
     for name in NAMES:
         d = props.new_doc(T, 90, 90, "Symbol behind a hatch: %s" % name)
         d.path(SYMBOLS[name], fill=PALE, sw=3, transform="translate(45 45) scale(1.1)", extra='fill-rule="evenodd"')
-        save(d, "symbol_%s.svg" % name)
+        room.save(d, "symbol_%s.svg" % name)
 
 
 if __name__ == "__main__":

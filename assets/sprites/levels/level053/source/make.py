@@ -15,7 +15,7 @@ from artkit.room import Room  # noqa: E402
 
 room = Room(__file__)
 TH = theme("davinci")
-PARCHMENT, SIENNA, WALNUT, BRONZE, SKY, INK = "#e9d8b4", "#a0522d", "#5e3b22", "#b08d57", "#7fa6c9", "#3b2f2f"
+PARCHMENT, SIENNA, WALNUT, BRONZE, SKY, INK = TH.in_order()
 STONE = "#9c8f7c"
 # The order the sketch shows, as cell indices (row by row from the back): keep in step with the
 # template's `sequence`.

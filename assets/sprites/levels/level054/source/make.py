@@ -17,7 +17,7 @@ from artkit.room import Room  # noqa: E402
 
 room = Room(__file__)
 TH = theme("davinci")
-PARCHMENT, SIENNA, WALNUT, BRONZE, SKY, INK = "#e9d8b4", "#a0522d", "#5e3b22", "#b08d57", "#7fa6c9", "#3b2f2f"
+PARCHMENT, SIENNA, WALNUT, BRONZE, SKY, INK = TH.in_order()
 STONE = "#9c8f7c"
 # The positions the sketch shows, counted anticlockwise from the top in twelfths of a turn; keep in
 # step with the lock's rule (3 and 7).
