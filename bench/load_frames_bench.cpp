@@ -186,7 +186,7 @@ void BM_LoadFrames(benchmark::State& state, int width, int height, bool onWorker
     engine::Log::SetStderr(true);
 }
 
-const bool REGISTERED = [] {
+const bool LOAD_FRAMES_REGISTERED = [] {
     for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}})
         for (bool worker : {false, true}) {
             const std::string name = "BM_LoadFrames/" + std::to_string(w) + "x" + std::to_string(h) + (worker ? "/worker" : "/spot");

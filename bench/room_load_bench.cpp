@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "shipped_rooms.hpp"
 #include "engine/assets/asset_manager.hpp"
 #include "engine/assets/instantiate.hpp"
 #include "engine/render/sprite.hpp"
@@ -20,17 +19,6 @@
 namespace {
 
 constexpr float PHONE_SCALE = 0.5f;
-
-std::vector<std::string> ShippedRooms() {
-    std::ifstream in(engine::AssetManager::DefaultRoot() / "templates" / "managers" / "game.json");
-    const nlohmann::json game = nlohmann::json::parse(in, nullptr, false);
-    std::vector<std::string> rooms;
-    if (game.is_discarded()) return rooms;
-    for (const auto& component : game.value("components", nlohmann::json::array()))
-        for (const auto& level : component["fields"].value("levels", nlohmann::json::array()))
-            rooms.push_back(level.value("path", ""));
-    return rooms;
-}
 
 void BM_RoomLoad(benchmark::State& state, const std::string& path) {
     size_t pictures = 0;
@@ -52,12 +40,10 @@ void BM_RoomLoad(benchmark::State& state, const std::string& path) {
     state.SetLabel(path);
 }
 
-const bool REGISTERED = [] {
-    const std::vector<std::string> rooms = ShippedRooms();
+const bool ROOM_LOAD_REGISTERED = [] {
+    const std::vector<std::string> rooms = bench::ShippedRooms();
     for (size_t i = 0; i < rooms.size(); ++i) {
-        std::string id = std::to_string(i + 1);
-        id.insert(0, id.size() < 3 ? 3 - id.size() : 0, '0');
-        benchmark::RegisterBenchmark(("BM_RoomLoad/level" + id).c_str(), BM_RoomLoad, rooms[i])->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_RoomLoad/" + bench::LevelName(i)).c_str(), BM_RoomLoad, rooms[i])->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

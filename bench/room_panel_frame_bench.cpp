@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "shipped_rooms.hpp"
 #include "engine/assets/asset_manager.hpp"
 #include "engine/assets/instantiate.hpp"
 #include "engine/core/log.hpp"
@@ -25,20 +24,9 @@
 
 namespace {
 
-constexpr int WIDTH = 540, HEIGHT = 960;
+constexpr int SCREEN_WIDTH = 540, SCREEN_HEIGHT = 960;
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr float DESIGN_HALF_HEIGHT = 9.6f;  // the game's camera: 19.2 units tall
-
-std::vector<std::string> ShippedRooms() {
-    std::ifstream in(engine::AssetManager::DefaultRoot() / "templates" / "managers" / "game.json");
-    const nlohmann::json game = nlohmann::json::parse(in, nullptr, false);
-    std::vector<std::string> rooms;
-    if (game.is_discarded()) return rooms;
-    for (const auto& component : game.value("components", nlohmann::json::array()))
-        for (const auto& level : component["fields"].value("levels", nlohmann::json::array()))
-            rooms.push_back(level.value("path", ""));
-    return rooms;
-}
 
 struct RoomView {
     std::unique_ptr<engine::SdlOffscreenTarget> target;
@@ -46,9 +34,9 @@ struct RoomView {
     engine::GameObject* room = nullptr;
 
     explicit RoomView(const std::string& path, std::string& error) {
-        target = engine::SdlOffscreenTarget::Create(WIDTH, HEIGHT, error);
+        target = engine::SdlOffscreenTarget::Create(SCREEN_WIDTH, SCREEN_HEIGHT, error);
         if (!target) return;
-        world.GetSystem<engine::Screen>().SetSize(WIDTH, HEIGHT);
+        world.GetSystem<engine::Screen>().SetSize(SCREEN_WIDTH, SCREEN_HEIGHT);
         world.GetSystem<engine::SceneRenderer>().SetDevice(&target->device());
         engine::GameObject& eye = world.CreateObject("Main Camera");
         eye.transform().SetPosition({0, 0, -10});
@@ -99,12 +87,10 @@ void BM_RoomPanelFrame(benchmark::State& state, const std::string& path) {
     engine::Log::SetStderr(true);
 }
 
-const bool REGISTERED = [] {
-    const std::vector<std::string> rooms = ShippedRooms();
+const bool PANEL_FRAME_REGISTERED = [] {
+    const std::vector<std::string> rooms = bench::ShippedRooms();
     for (size_t i = 0; i < rooms.size(); ++i) {
-        std::string id = std::to_string(i + 1);
-        id.insert(0, id.size() < 3 ? 3 - id.size() : 0, '0');
-        benchmark::RegisterBenchmark(("BM_RoomPanelFrame/level" + id).c_str(), BM_RoomPanelFrame, rooms[i])
+        benchmark::RegisterBenchmark(("BM_RoomPanelFrame/" + bench::LevelName(i)).c_str(), BM_RoomPanelFrame, rooms[i])
             ->Unit(benchmark::kMillisecond);
     }
     return true;
