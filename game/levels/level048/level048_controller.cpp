@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/tween/property_tweens.hpp"
 #include "engine/tween/transform_tweens.hpp"
+#include "game/hints/turn_hints.hpp"
 #include "game/levels/common/level_actions.hpp"
 #include "game/levels/common/level_step.hpp"
 #include "game/levels/level048/level048_cell.hpp"
@@ -20,6 +21,7 @@ ROOMLOCK_REGISTER_COMPONENT(Level048Controller, [](auto& t) {
     t.Field("circles", &Level048Controller::circles);
     t.Field("shadow", &Level048Controller::shadow);
     t.Field("panel", &Level048Controller::panel);
+    t.Field("knobs", &Level048Controller::knobs);
     t.Field("_hint", &Level048Controller::_hint);
     t.Field("_turnHints", &Level048Controller::_turnHints);
 });
@@ -31,6 +33,16 @@ std::vector<int> Level048Controller::UndoShuffle() {
 void Level048Controller::Start() {
     CacheBehaviour::Start();
     for (int ring : Puzzles::LEVEL048_SHUFFLE_RINGS) RotateCircle(ring, true);
+    std::vector<int> periods;
+    for (const Circle& circle : circles) periods.push_back(static_cast<int>(circle.cells.size()));
+    _plan = Puzzles::TurnPlan(UndoShuffle(), std::move(periods));
+    PointHints();
+}
+
+void Level048Controller::PointHints() {
+    Hints::PointTurnHints(_turnHints, _plan, [this](int ring) -> engine::Transform* {
+        return ring >= 0 && static_cast<size_t>(ring) < knobs.size() ? knobs[static_cast<size_t>(ring)].Get() : nullptr;
+    });
 }
 
 void Level048Controller::OnPointerClick(const engine::PointerEventData&) {
@@ -82,8 +94,8 @@ void Level048Controller::RotateCircle(int id, bool fast) {
         to.digitValue = value;
     };
     if (!fast) {
-        if (_onTrack < _turnHints.size() && UndoShuffle()[_onTrack] == id) MarkHintSolved(_turnHints[_onTrack++]);
-        else _onTrack = _turnHints.size();  // off the plan: the turn hints no longer apply
+        _plan.Pressed(id);
+        PointHints();
         const engine::Weak<engine::Transform> firstDigit = ring[0]->digit;
         const int firstValue = ring[0]->digitValue;
         for (size_t i = 0; i + 1 < n; ++i) take(*ring[i], ring[i + 1]->digit, ring[i + 1]->digitValue);

@@ -6,6 +6,8 @@
 // 0, 1. When every socket shows its `requiredValue` (the blueprint on the wall shows them):
 // "Unlock", the shadow fades in 1.5 s and the panel rises to local y 10 in 1.5 s (in-back,
 // overshoot 0.6), then the door opens. The ring rules are the shared RotatingRingsModel's.
+// The turn hints follow a TurnPlan: they lead a player who strayed back through their own turns
+// before the shuffle's undoing ones.
 #pragma once
 
 #include <vector>
@@ -14,10 +16,12 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/routine/routine.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/scene/transform.hpp"
 #include "game/core/cache_behaviour.hpp"
 #include "game/hints/hint_adapter.hpp"
 #include "game/levels/common/sliding_panel.hpp"
 #include "game/puzzles/rotating_rings.hpp"
+#include "game/puzzles/turn_plan.hpp"
 
 namespace Game::Levels::Level048 {
 
@@ -42,8 +46,10 @@ public:
     engine::Weak<SlidingPanel> panel;
     // Solved when the board is opened.
     engine::Weak<Hints::HintAdapter> _hint;
-    // The presses that undo the shuffle, in order (the reverse of the shuffle's rings): hint k is
-    // solved when the k-th press of the player follows them.
+    // The knob of each ring, by ring: where the turn hints point.
+    std::vector<engine::Weak<engine::Transform>> knobs;
+    // One per press that undoes the shuffle; they stand for the last presses of the plan, and the
+    // first open one taps the next press.
     std::vector<engine::Weak<Hints::HintAdapter>> _turnHints;
 
     void Start() override;
@@ -59,15 +65,18 @@ public:
     Puzzles::RotatingRingsModel::State Digits() const;
     // The rings that undo the start-up shuffle.
     static std::vector<int> UndoShuffle();
+    // The presses that solve the board from here.
+    const Puzzles::TurnPlan& plan() const { return _plan; }
 
 private:
     std::vector<Level048Cell*> Cells() const;
     engine::Routine TestLater();
     void Test();
+    void PointHints();
 
     bool _blocked = false;
     bool _solved = false;
-    size_t _onTrack = 0;
+    Puzzles::TurnPlan _plan;
 };
 
 }  // namespace Game::Levels::Level048

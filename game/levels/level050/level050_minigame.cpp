@@ -5,6 +5,7 @@
 #include "engine/tween/property_tweens.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "game/hints/turn_hints.hpp"
 #include "game/levels/common/level_actions.hpp"
 #include "game/levels/common/level_step.hpp"
 #include "game/levels/level050/level050_cell.hpp"
@@ -72,6 +73,13 @@ void Level050Minigame::Start() {
         engine::Log::Info("Level050: the shuffle passes over cell " + std::to_string(centre) + ", which holds no ball then");
     for (int centre : shuffle.turned)
         if (Level050Cell* cell = cells[static_cast<size_t>(centre)].Get()) cell->RotateBalls(true);
+    // A turn of six balls comes back after six taps: each shuffle turn is undone by five.
+    std::vector<int> periods(cells.size(), 1);
+    for (const Rings::Ring& ring : model.rings()) periods[static_cast<size_t>(ring.centre)] = static_cast<int>(ring.cells.size());
+    std::vector<int> presses;
+    for (int centre : _undo) presses.insert(presses.end(), static_cast<size_t>(periods[static_cast<size_t>(centre)] - 1), centre);
+    _plan = Puzzles::TurnPlan(std::move(presses), std::move(periods));
+    PointHints();
     if (engine::GameObject* board = panel.Get()) board->SetActive(false);
     if (engine::SpriteRenderer* dark = shadow.Get()) {
         engine::Color c = dark->color();
@@ -133,15 +141,16 @@ void Level050Minigame::Hide(bool complete) {
 }
 
 void Level050Minigame::Turned(const Level050Cell& cell) {
-    if (_onTrack >= _undo.size()) return;
-    if (IndexOf(&cell) != _undo[_onTrack]) {
-        _onTrack = _undo.size();  // off the plan: the turn hints no longer apply
-        return;
-    }
-    if (++_tapsOnCentre < 5) return;
-    _tapsOnCentre = 0;
-    if (_onTrack < _turnHints.size()) MarkHintSolved(_turnHints[_onTrack]);
-    ++_onTrack;
+    _plan.Pressed(IndexOf(&cell));
+    PointHints();
+}
+
+void Level050Minigame::PointHints() {
+    Hints::PointTurnHints(_turnHints, _plan, [this](int cell) -> engine::Transform* {
+        if (cell < 0 || static_cast<size_t>(cell) >= cells.size()) return nullptr;
+        Level050Cell* target = cells[static_cast<size_t>(cell)].Get();
+        return target ? &target->transform() : nullptr;
+    });
 }
 
 void Level050Minigame::Unlock() {

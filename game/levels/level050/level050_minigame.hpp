@@ -16,6 +16,7 @@
 #include "game/core/cache_behaviour.hpp"
 #include "game/hints/hint_adapter.hpp"
 #include "game/puzzles/rotating_rings.hpp"
+#include "game/puzzles/turn_plan.hpp"
 
 namespace Game::Levels::Level050 {
 
@@ -37,8 +38,9 @@ public:
     engine::Weak<engine::Collider2D> tapTarget;
     // Solved when the board is shown.
     engine::Weak<Hints::HintAdapter> _hint;
-    // One per shuffle turn, in the order that undoes the shuffle (the last turn first): hint k is
-    // solved by the fifth tap in a row on the centre it circles, while the player follows them.
+    // One per shuffle turn undone (five taps of one centre). They follow a TurnPlan that starts
+    // with the shuffle's undoing and puts the undoing of a player's own taps in front: the first
+    // open hint always circles the centre to tap next.
     std::vector<engine::Weak<Hints::HintAdapter>> _turnHints;
 
     void Start() override;
@@ -61,19 +63,21 @@ public:
     const std::vector<int>& shuffleSkipped() const { return _skipped; }
     // The centres whose taps undo the shuffle, five taps each, in order.
     const std::vector<int>& undoCentres() const { return _undo; }
+    // The taps (cells) that solve the board from here.
+    const Puzzles::TurnPlan& plan() const { return _plan; }
     // A player's tap that turned the balls around `cell`.
     void Turned(const Level050Cell& cell);
 
 private:
     int IndexOf(const Level050Cell* cell) const;
+    void PointHints();
 
     bool _locked = false;
     bool _deadLocked = false;
     bool _shown = false;
     std::vector<int> _skipped;
     std::vector<int> _undo;
-    size_t _onTrack = 0;
-    int _tapsOnCentre = 0;
+    Puzzles::TurnPlan _plan;
 };
 
 }  // namespace Game::Levels::Level050

@@ -130,12 +130,15 @@ void Level057Controller::Check() {
     engine::Weak<engine::SpriteRenderer> pictureRef(picture);
     engine::tween::MoveAxis(*_transform, engine::tween::Axis::X, HIDDEN_X, HIDE_SECONDS, engine::tween::Space::Local)
         .WithEasing(engine::Easing::BackIn)
-        .WhenFinished(Owned(*this, [pictureRef] {
+        .WhenFinished(Owned(*this, [this, pictureRef] {
+            // Out of the room, but a wide window would still show the table beside it.
+            gameObject().SetActive(false);
             engine::SpriteRenderer* shown = pictureRef.Get();
             if (!shown) {
                 OpenLevelDoor();
                 return;
             }
+            engine::tween::Scale(shown->transform(), PICTURE_DONE_SCALE, PICTURE_SECONDS);
             engine::tween::MoveAxis(shown->transform(), engine::tween::Axis::X, PICTURE_DONE_X, PICTURE_SECONDS,
                                     engine::tween::Space::Local)
                 .WhenFinished([] { OpenLevelDoor(); });

@@ -8,7 +8,9 @@
 // other way to let go of a selection. The controller's enabled flag is the input lock: while a
 // selection, turn or swap animates, taps go nowhere. Check(): every tile right and upright plays
 // "ShowHide", the room's picture shows `completedPictureSprite`, the panel leaves to local x
-// HIDDEN_X (in-back), the picture slides to local x PICTURE_DONE_X and the door opens.
+// HIDDEN_X (in-back) and is switched off there, the picture slides to local x PICTURE_DONE_X,
+// shrinking to PICTURE_DONE_SCALE so it hangs between the door frame and the corner, and the door
+// opens.
 #pragma once
 
 #include <memory>
@@ -35,7 +37,8 @@ public:
     static constexpr float SHOW_SECONDS = 1.0f;
     static constexpr float HIDE_SECONDS = 1.0f;
     static constexpr float HIDDEN_X = 15.0f;
-    static constexpr float PICTURE_DONE_X = 2.73f;
+    static constexpr float PICTURE_DONE_X = 2.68f;
+    static constexpr float PICTURE_DONE_SCALE = 0.68f;
     static constexpr float PICTURE_SECONDS = 0.5f;
 
     std::vector<engine::Weak<Level057Cell>> cells;

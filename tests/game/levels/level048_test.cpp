@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/hints/hint_adapter.hpp"
+#include "game/hints/hints_controller.hpp"
 #include "game/hints/tap_hint.hpp"
 #include "game/levels/common/sliding_panel.hpp"
 #include "game/levels/level048/level048_button.hpp"
@@ -44,7 +45,36 @@ protected:
         TapRoom(Knob(ring));
         Seconds(0.45f);
     }
+    // The ring whose knob the hint button circles now; -1 when no hint is open, -2 when it
+    // circles something else.
+    int HintedRing() {
+        const Game::Hints::HintAdapter* hint = RoomComponent<Game::Hints::HintsController>("Hints").CurrentHint();
+        if (!hint) return -1;
+        const auto* tap = dynamic_cast<const Game::Hints::TapHint*>(hint->hint());
+        for (int ring = 0; ring < 9; ++ring)
+            if (tap && tap->_targetTransform.Get() == &Room(Knob(ring)).transform()) return ring;
+        return -2;
+    }
 };
+
+TEST_F(Level048Test, APlayerWhoStraysIsLedBackAndToTheSolutionByTheHints) {
+    OpenBoard();
+    EXPECT_EQ(HintedRing(), Level048Controller::UndoShuffle().front());
+    Turn(5);
+    EXPECT_EQ(HintedRing(), 5) << "a stray turn is undone first";
+    Turn(6);
+    EXPECT_EQ(HintedRing(), 6) << "the last stray turn first";
+    int presses = 0;
+    while (!engine().solved() && presses < 30) {
+        const int ring = HintedRing();
+        ASSERT_GE(ring, 0) << "after " << presses << " hinted presses";
+        Turn(ring);
+        ++presses;
+    }
+    EXPECT_TRUE(engine().solved());
+    EXPECT_EQ(presses, 3 + 3 + 7) << "three turns undo each stray one, then the shuffle's seven";
+    EXPECT_EQ(HintedRing(), -1) << "every turn hint is done";
+}
 
 TEST_F(Level048Test, TheShuffleLeavesABoardThatTheReversePressesSolve) {
     const RotatingRingsModel model = engine().Model();

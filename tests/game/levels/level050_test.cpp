@@ -10,6 +10,7 @@
 
 #include "engine/physics2d/collider_2d.hpp"
 #include "game/hints/hint_adapter.hpp"
+#include "game/hints/hints_controller.hpp"
 #include "game/hints/tap_hint.hpp"
 #include "game/levels/level050/level050_cell.hpp"
 #include "game/levels/level050/level050_minigame.hpp"
@@ -94,7 +95,40 @@ protected:
             Seconds(0.35f);
         }
     }
+    // The cell the hint button circles now; -1 when no hint is open, -2 when it circles
+    // something else.
+    int HintedCell() {
+        const Game::Hints::HintAdapter* hint = RoomComponent<Game::Hints::HintsController>("Hints").CurrentHint();
+        if (!hint) return -1;
+        const auto* tap = dynamic_cast<const Game::Hints::TapHint*>(hint->hint());
+        for (int cell = 0; cell < static_cast<int>(board().cells.size()); ++cell)
+            if (tap && tap->_targetTransform.Get() == &Room(Cell(cell)).transform()) return cell;
+        return -2;
+    }
 };
+
+TEST_F(Level050Test, APlayerWhoStraysIsLedBackAndToTheSolutionByTheHints) {
+    OpenBoard();
+    EXPECT_EQ(HintedCell(), board().undoCentres().front());
+    Tap(4);
+    EXPECT_EQ(HintedCell(), 4) << "a stray turn is undone first";
+    Tap(14);
+    EXPECT_EQ(HintedCell(), 14) << "the last stray turn first";
+    Tap(14, 2);
+    EXPECT_EQ(HintedCell(), 14) << "until all five taps of it are done";
+    int taps = 0;
+    while (!board().solved() && taps < 60) {
+        const int cell = HintedCell();
+        ASSERT_GE(cell, 0) << "after " << taps << " hinted taps";
+        Tap(cell);
+        ++taps;
+    }
+    EXPECT_TRUE(board().solved());
+    // Five taps undo each stray turn (two of the second were done), then five per shuffle turn; on
+    // this board a turn around 4 may come home early, so the last run can be cut short.
+    EXPECT_LE(taps, 5 + 3 + 25);
+    EXPECT_GE(taps, 5 + 3 + 20);
+}
 
 TEST_F(Level050Test, TheAuthoredShuffleIsMadeOfLegalTapsAndTapsUndoIt) {
     const RotatingRingsModel model = board().Model();

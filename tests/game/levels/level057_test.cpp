@@ -142,6 +142,7 @@ TEST_F(Level057Test, TheShuffledPictureIsPutRightByTapsAndTheDoorOpens) {
     EXPECT_EQ(panel().selectedIndex(), -1) << "the finished picture takes no taps";
     Seconds(1.8f);
     EXPECT_NEAR(Room("Panel").transform().localPosition().x, Level057Controller::HIDDEN_X, 1e-3f);
+    EXPECT_FALSE(Room("Panel").activeSelf()) << "no table left beside the room in a wide window";
     EXPECT_NEAR(Room("Picture").transform().localPosition().x, Level057Controller::PICTURE_DONE_X, 1e-3f);
     EXPECT_EQ(StateOf(57), 2);
     EXPECT_TRUE(room()->doorsOpening());

@@ -45,3 +45,25 @@ for frame in range(3):
     d.line(points, stroke="#e8f7ff", sw=6)
     d.line(points, stroke="#ffffff", sw=2.5)
     d.save(os.path.join(OUT, "bolt_%d.svg" % (frame + 1)))
+
+# The wiring plates: one beside each switch, with the switch's own sign in a ring, an arrow, and the
+# signs of the switches a tap on it also flips (the links in level047.json, which they mirror: keep
+# the two in step). The player still has to work out which taps put every arc out.
+from artkit.glyphs import SYMBOLS  # noqa: E402
+
+SIGNS = {"left1": "sun", "left2": "moon", "left3": "star", "right1": "triangle", "right2": "cross", "right3": "drop"}
+LINKS = {"left1": ["right3", "right2"], "left2": ["right2", "right3"], "left3": ["right1"],
+         "right1": ["left1"], "right2": ["right1"], "right3": ["left3"]}
+INK = TH.darkest
+w, h = 184, 64
+for switch, sign in SIGNS.items():
+    d = props.new_doc(THEME, w, h, "Wiring plate of switch %s: its sign, then the signs it also flips" % switch)
+    d.rect(4, 4, w - 8, h - 8, fill=d.shade(TH.metal, (4, 4, w - 4, h - 4), 0.45, 0.4), rx=10, sw=3)
+    d.circle(34, h / 2, 25, fill=TH.tint(TH.metal, 0.65), sw=2.5)
+    d.path(SYMBOLS[sign], fill=INK, sw=0, transform="translate(34 %s) scale(0.56)" % (h / 2))
+    d.line([(66, h / 2), (88, h / 2)], stroke=INK, sw=4)
+    d.poly([(86, h / 2 - 9), (99, h / 2), (86, h / 2 + 9)], fill=INK, sw=0)
+    for k, other in enumerate(LINKS[switch]):
+        d.path(SYMBOLS[SIGNS[other]], fill=INK, sw=0, transform="translate(%d %s) scale(0.5)" % (124 + 38 * k, h / 2))
+    d.shine("M 16 12 L %d 12" % (w - 16), 3, 0.45)
+    d.save(os.path.join(OUT, "plate_%s.svg" % switch))
