@@ -47,13 +47,39 @@ for frame in range(3):
     d.save(os.path.join(OUT, "bolt_%d.svg" % (frame + 1)))
 
 # The wiring plates: one beside each switch, with the switch's own sign in a ring, an arrow, and the
-# signs of the switches a tap on it also flips (the links in level047.json, which they mirror: keep
-# the two in step). The player still has to work out which taps put every arc out.
+# signs of the switches a tap on it also flips, read from the room's template (its Level047Button
+# links), so the plates cannot drift from the puzzle. The player still has to work out which taps
+# put every arc out.
 from artkit.glyphs import SYMBOLS  # noqa: E402
 
 SIGNS = {"left1": "sun", "left2": "moon", "left3": "star", "right1": "triangle", "right2": "cross", "right3": "drop"}
-LINKS = {"left1": ["right3", "right2"], "left2": ["right2", "right3"], "left3": ["right1"],
-         "right1": ["left1"], "right2": ["right1"], "right3": ["left3"]}
+
+
+def template_links():
+    """{"left1": ["right3", "right2"], ...}: each switch's linkedButtons in the room's template."""
+    import json
+    with open(os.path.join(HERE, "..", "..", "..", "..", "templates", "levels", "level047.json")) as f:
+        room = json.load(f)
+
+    def short(path):  # "Towers/Right/Switch3" -> "right3"
+        parts = path.split("/")
+        return parts[-2].lower() + parts[-1][len("Switch"):]
+
+    links = {}
+
+    def walk(node, path):
+        for component in node.get("components", []):
+            if component.get("type") == "Level047Button":
+                links[short(path)] = [short(p) for p in component["fields"]["linkedButtons"]]
+        for child in node.get("children", []):
+            walk(child, path + "/" + child.get("name", "") if path else child.get("name", ""))
+
+    for child in room.get("children", []):
+        walk(child, child.get("name", ""))
+    return links
+
+
+LINKS = template_links()
 INK = TH.darkest
 w, h = 184, 64
 for switch, sign in SIGNS.items():
