@@ -64,6 +64,7 @@ def every_prop(theme):
     yield "chain vertical", props.chain(theme, 3, vertical=True)
     yield "handle", props.handle(theme)
     yield "wheel", props.wheel(theme, angle=30)
+    yield "close control", props.close_control(theme)
 
 
 def geometry(text):

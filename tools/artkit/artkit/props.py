@@ -22,6 +22,7 @@ SIZES = {
     "key": (220, 100), "key_icon": (130, 130), "padlock": (140, 180), "keyhole": (100, 160),
     "button": (140, 120), "lever": (140, 220), "chest": (200, 180), "cell": (110, 110),
     "symbol_tile": (120, 120), "digit_tile": (100, 130), "handle": (180, 90), "wheel": (180, 180),
+    "close_control": (110, 110),
 }
 
 
@@ -377,3 +378,16 @@ def draw_wheel(d, theme, angle=0, spokes=5, shadow=True):
 
 def wheel(theme, angle=0, spokes=5):
     return _alone(theme, SIZES["wheel"], "Valve wheel", draw_wheel, angle, spokes)
+
+
+def draw_close_control(d, theme):
+    """A slide-in panel's close control: a disc in the theme's second accent with a light cross;
+    box 110 x 110."""
+    th = _theme(theme)
+    d.circle(55, 55, 48, fill=d.shade(th.accent2, (7, 7, 103, 103), 0.5, 0.45), sw=3)
+    d.line([(35, 35), (75, 75)], stroke=th.light, sw=10, sil=True)
+    d.line([(75, 35), (35, 75)], stroke=th.light, sw=10, sil=True)
+
+
+def close_control(theme):
+    return _alone(theme, SIZES["close_control"], "Close control of a panel", draw_close_control)

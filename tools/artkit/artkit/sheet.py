@@ -23,6 +23,7 @@ def _entries():
         ("cell on", lambda d, t: props.draw_cell(d, t, on=True), S["cell"]),
         ("handle", lambda d, t: props.draw_handle(d, t), S["handle"]),
         ("wheel", lambda d, t: props.draw_wheel(d, t), S["wheel"]),
+        ("close control", lambda d, t: props.draw_close_control(d, t), S["close_control"]),
         ("chain", lambda d, t: props.draw_chain(d, t, 6), props.chain_size(6)),
         ("chain vertical", lambda d, t: props.draw_chain(d, t, 4, vertical=True), props.chain_size(4, True)),
     ]

@@ -70,9 +70,7 @@ for cx in (100, 200):
 d.save(os.path.join(OUT, "cabinet.svg"))
 
 d = props.new_doc(THEME, 110, 110, "The close control: a copper disc with a cross")
-d.circle(55, 55, 48, fill=d.shade(TH.accent2, (7, 7, 103, 103), 0.5, 0.45), sw=3)
-d.line([(35, 35), (75, 75)], stroke=TH.light, sw=10, sil=True)
-d.line([(75, 35), (35, 75)], stroke=TH.light, sw=10, sil=True)
+props.draw_close_control(d, THEME)
 d.save(os.path.join(OUT, "close.svg"))
 
 d = props.new_doc(THEME, 16, 16, "The dark veil behind the board")

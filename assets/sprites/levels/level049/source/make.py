@@ -108,9 +108,7 @@ d.close_group()
 d.save(os.path.join(OUT, "enter.svg"))
 w, h = 110, 110
 d = props.new_doc(THEME, w, h, "The close control: a copper disc with a cross")
-d.circle(55, 55, 48, fill=d.shade(TH.accent2, (7, 7, 103, 103), 0.5, 0.45), sw=3)
-d.line([(35, 35), (75, 75)], stroke=TH.light, sw=10, sil=True)
-d.line([(75, 35), (35, 75)], stroke=TH.light, sw=10, sil=True)
+props.draw_close_control(d, THEME)
 d.save(os.path.join(OUT, "close.svg"))
 
 # The shadow behind the panel.
